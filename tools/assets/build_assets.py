@@ -14,6 +14,7 @@ from jobs import COMMON, SIZE_CLASSES, AssetError
 # Each is a module beside this one whose jobs() lists its work.
 BUILDERS = (
     "copies",
+    "pictures",
 )
 LEDGER = ".fingerprints.json"
 
