@@ -14,6 +14,8 @@ from jobs import COMMON, SIZE_CLASSES, AssetError
 # Each is a module beside this one whose jobs() lists its work.
 BUILDERS = (
     "copies",
+    "fonts",
+    "texts",
     "pictures",
 )
 LEDGER = ".fingerprints.json"
