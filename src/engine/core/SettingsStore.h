@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace crumb {
+
+class SettingsFile;
+
+/// The persistent key-value store. Reads come from memory; an absent key, or a value of another type, reads as 0, false
+/// or the empty text. Nobody flushes: the engine commits a frame's writes at its end as one transaction, so that a
+/// purchase's goods and its price land together or not at all.
+class SettingsStore {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// With an empty path the store lives in memory only. Throws StartupError when another process has the file.
+    explicit SettingsStore(const std::string& path);
+    ~SettingsStore();
+
+    int GetInt(std::string_view key) const;
+    bool GetBool(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetBool(std::string_view key, bool value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, const std::string& value);
+
+    /// Adds to an int, stopping at the type's limits, and returns the sum.
+    int AddToInt(std::string_view key, int change);
+
+    /// Writes what has changed. After a failure the changes are tried again with the next change, and at exit.
+    void Commit();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    Values m_values;
+    std::set<std::string> m_unsaved;
+    bool m_changedSinceCommit = false;
+    std::unique_ptr<SettingsFile> m_file;
+};
+
+}  // namespace crumb

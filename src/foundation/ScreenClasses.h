@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace crumb {
+
+enum class AssetsSizeLoaded { Small, Med, Large, ExtraLarge };
+
+/// The window's shape, 0 to 12: see the table in ScreenClasses.cpp.
+using AspectClass = int;
+inline constexpr AspectClass kDefaultAspectClass = 4;
+/// From here on a screen is a tall phone's.
+inline constexpr AspectClass kFirstTallAspectClass = 5;
+/// From here on the top of the screen is left free for a camera notch.
+inline constexpr AspectClass kFirstNotchedAspectClass = 7;
+
+/// The width of a background in the units in which the pictures are drawn.
+inline constexpr float kBackgroundWidthInUnits = 465;
+inline constexpr Vec2 kComputerDesignSize{1138, 640};
+
+struct AssetClass {
+    const char* folder;
+    Vec2 backgroundSize;  ///< in pixels
+};
+
+AspectClass ClassifyAspect(float heightOverWidth);
+Vec2 DesignSizeFor(AspectClass aspect);
+AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels);
+const AssetClass& DescribeAssets(AssetsSizeLoaded size);
+
+}  // namespace crumb
