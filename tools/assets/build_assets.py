@@ -17,6 +17,7 @@ BUILDERS = (
     "fonts",
     "texts",
     "pictures",
+    "particles",
 )
 LEDGER = ".fingerprints.json"
 
