@@ -16,6 +16,8 @@ BUILDERS = (
     "copies",
     "fonts",
     "texts",
+    "music",
+    "sounds",
     "pictures",
     "particles",
 )
