@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/Widgets.h"
+
+namespace crumb {
+
+/// Covers a paused level. Its resume button shows up where the game screen's pause button was.
+class PauseScreenViewController : public Layer {
+public:
+    PauseScreenViewController();
+
+    /// A new screen for every visit: the caller pushes it, and it pops itself.
+    static Ref<Scene> createScene();
+
+    void UnPauseAction();
+    void HandleInputEvent(const std::vector<std::string>& queued);
+
+private:
+    void AddButtons();
+    void UnPause() { UnPauseAction(); }
+    void Settings();
+    void PlayPauseSound(float dt);
+    void tick(float dt);
+
+    void OnKeyboardEventPressed(Key key);
+    void OnKeyboardEventUp(Key key);
+    void HandleCommand(const std::string& name, const std::string& value);
+    void SetFocus(MenuItem* button);
+
+    Label* m_pauseLabel = nullptr;
+    Sprite* m_handCursor = nullptr;
+    MenuItem* m_pauseMenuButton = nullptr;
+    MenuItem* m_settingsButton = nullptr;
+    MenuItem* m_focus = nullptr;
+};
+
+}  // namespace crumb

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Slider.h"
+#include "foundation/Widgets.h"
+
+namespace crumb {
+
+/// Two pages on one layer: the volumes with the consent toggle, and the credits.
+class SettingsScreenViewController : public Layer {
+public:
+    SettingsScreenViewController();
+
+    /// A new screen for every visit: the caller pushes it, and it pops itself.
+    static Ref<Scene> createScene();
+    static bool IsRunningScene();
+
+    /// Switches to the other page.
+    void ShowCreditsAction();
+    void ExitSettingsAction(float dt = 0);
+
+    void HandleInputEvent(const std::string& name, const std::string& value);
+    void HandleInputEvent(const std::vector<std::string>& queued);
+
+private:
+    enum class Focus { Music, Sound, Credits };
+
+    struct VolumeRow {
+        Slider* slider = nullptr;
+        Label* percentLabel = nullptr;
+    };
+
+    // SettingsScreenLayout.cpp
+    void BuildSettingsPage();
+    VolumeRow AddVolumeRow(const std::string& captionKey, const std::string& thumb, int volume, const Node& above);
+    void AddConsentAndCreditsButtons();
+    void BuildCreditsPage();
+    void AddExitButton();
+    void SetFocus(Focus focus);
+
+    // SettingsScreenViewController.cpp
+    void ConnectSliders();
+    void ConnectKeys();
+    void SetMusicVolume();
+    void SetSoundVolume();
+    void ApplyVolumes();
+    void StoreMusicVolume();
+    void StoreSoundVolume();
+    void StepVolume(int step);
+    void GdprPressed();
+    void ShowConsent();
+    void ShowCredits() { ShowCreditsAction(); }
+    void ExitSettings();
+    /// From the credits to the settings, and from there out.
+    void GoBack();
+    void Tick(float dt);
+
+    Node* m_settingsPage;
+    Node* m_creditsPage;
+    Label* m_labelTitle = nullptr;
+    VolumeRow m_music;
+    VolumeRow m_sound;
+    Menu* m_consentButton = nullptr;
+    Label* m_consentLabel = nullptr;
+    Menu* m_creditsMenu = nullptr;
+    MenuItem* m_creditsButton = nullptr;
+    Menu* m_exitMenu = nullptr;
+    Sprite* m_handCursor = nullptr;
+    Focus m_focus = Focus::Music;
+};
+
+}  // namespace crumb
