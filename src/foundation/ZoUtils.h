@@ -12,7 +12,19 @@ namespace crumb {
 
 using LevelTextFile = std::vector<std::string>;
 
-enum class Language { English, Chinese, French, Italian, German, Spanish, Russian, Korean, Japanese, Portuguese, Norwegian };
+enum class Language {
+    English,
+    Chinese,
+    French,
+    Italian,
+    German,
+    Spanish,
+    Russian,
+    Korean,
+    Japanese,
+    Portuguese,
+    Norwegian
+};
 
 class ZoUtils {
 public:

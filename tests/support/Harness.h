@@ -12,6 +12,9 @@
 
 namespace crumb {
 
+/// Where the build puts the assets.
+std::string BuiltAssetFolder();
+
 struct HarnessOptions {
     Vec2 window{540, 960};
     std::string language = "en";
@@ -20,6 +23,8 @@ struct HarnessOptions {
     std::int64_t clock = 1'700'000'000;
     /// Empty for a store in memory, which does not survive a restart.
     std::string storePath{};
+    /// Empty for the built assets.
+    std::string assetFolder{};
     /// Fills the store before the first launch.
     std::function<void(SettingsStore&)> prepareStore{};
     GameApp::SceneFactory firstScene = Scene::create;
@@ -106,6 +111,7 @@ public:
 
 private:
     void Launch();
+    void TapFound(const Node* node, const std::string& name);
 
     HarnessOptions m_options;
     std::unique_ptr<HeadlessHost> m_host;

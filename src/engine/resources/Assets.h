@@ -10,6 +10,7 @@
 namespace crumb {
 
 class Graphics;
+class PropertyList;
 class View;
 struct ParticleDefinition;
 
@@ -24,11 +25,13 @@ public:
     std::string FullPath(const std::string& name) const { return m_folder + name; }
     /// The whole file; empty, without a word, when it cannot be read.
     std::string ReadText(const std::string& name) const;
+    PropertyList ReadPropertyList(const std::string& name) const;
 
     Ref<Texture> GetTexture(const std::string& name);
 
     /// Makes the frames of a sheet's property list known by their names.
     void AddSpriteSheet(const std::string& propertyListName);
+    void AddSpriteFrames(const PropertyList& sheet);
     Ref<SpriteFrame> GetSpriteFrame(const std::string& name);
 
     /// The host's program for two sources; `name` is for the log.

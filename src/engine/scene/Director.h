@@ -46,7 +46,12 @@ public:
 
     InputRouter& GetInput() { return m_input; }
 
-    void Draw(Graphics& graphics, const Rect& visibleArea);
+    struct DrawItem {
+        Node* node;
+        Transform transform;  ///< from the node's content to the screen
+    };
+    /// What shows in the area, back to front. Valid until the next call.
+    const std::vector<DrawItem>& ListForDrawing(const Rect& visibleArea);
 
     /// Keeps a removed node alive until ReleaseRemovedNodes, which the engine calls at the end of the frame.
     void KeepToEndOfFrame(Ref<Node> node) { m_removed.push_back(std::move(node)); }
@@ -55,11 +60,6 @@ public:
     void Clear();
 
 private:
-    struct DrawItem {
-        Node* node;
-        Transform transform;
-    };
-
     void Collect(Node& node, const Transform& parentTransform, const Rect& visibleArea);
 
     std::vector<Ref<Scene>> m_stack;

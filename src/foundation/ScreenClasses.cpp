@@ -1,0 +1,71 @@
+#include "foundation/ScreenClasses.h"
+
+#include <array>
+
+namespace crumb {
+namespace {
+
+struct AspectRange {
+    AspectClass aspect;
+    double above;
+    double below;
+};
+
+// The first range that holds wins. A bound's precision decides a ratio that sits exactly on it.
+constexpr std::array<AspectRange, 13> kAspectRanges{{
+    {0, 1.329f, 1.334f},     // 4:3
+    {1, 1.1499f, 1.5011f},   // 3:2
+    {2, 1.59999f, 1.6011f},  // 16:10
+    {3, 1.665f, 1.6688f},    // 5:3
+    {4, 1.77f, 1.779f},      // 16:9
+    {5, 1.999f, 2.025f},     // 18:9
+    {6, 2.026, 2.075f},      // 18.5:9
+    {7, 2.16, 2.17f},        // 19.5:9
+    {8, 1.941, 1.961},       // 17.5:9
+    {9, 2.11, 2.139},        // 19:9
+    {10, 2.212, 2.232},      // 20:9
+    {11, 2.14, 2.15},        // 19.3:9
+    {12, 2.315, 2.34},       // 21:9
+}};
+
+constexpr std::array<AssetClass, 4> kAssetClasses{{
+    {"Res_Small", {800, 1280}},
+    {"Res_Med", {1200, 1920}},
+    {"Res_Large", {1600, 2560}},
+    {"Res_ExtraLarge", {1920, 3072}},
+}};
+
+}  // namespace
+
+AspectClass ClassifyAspect(float heightOverWidth) {
+    for (const auto& [aspect, above, below] : kAspectRanges) {
+        if (heightOverWidth > above && heightOverWidth < below) {
+            return aspect;
+        }
+    }
+    return kDefaultAspectClass;
+}
+
+Vec2 DesignSizeFor(AspectClass aspect) {
+    if (aspect >= kFirstTallAspectClass) {
+        return {350, 560};
+    }
+    return {465, aspect == kDefaultAspectClass ? 640 : 600};
+}
+
+AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels) {
+    using enum AssetsSizeLoaded;
+    if (aspect >= kFirstTallAspectClass) {
+        return ExtraLarge;
+    }
+    if (widthInPixels > DescribeAssets(Med).backgroundSize.x) {
+        return Large;
+    }
+    return widthInPixels > DescribeAssets(Small).backgroundSize.x ? Med : Small;
+}
+
+const AssetClass& DescribeAssets(AssetsSizeLoaded size) {
+    return kAssetClasses.at(static_cast<std::size_t>(size));
+}
+
+}  // namespace crumb

@@ -1,0 +1,118 @@
+#include "foundation/ZoUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "foundation/NativeUtils.h"
+
+namespace crumb {
+namespace {
+
+template <class Number>
+int ClampToInt(Number value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+void ZoUtils::Reset(const BuildSettings& settings) {
+    m_bIsComputer = settings.computer;
+    m_bIsDebug = settings.debug;
+    m_ScreenSize = {};
+    m_aspectRatio = 0;
+    m_assetsSizeLoaded = AssetsSizeLoaded::Small;
+    m_pauseButtonYPosition = 0;
+    ClearInputs();
+}
+
+void ZoUtils::SetScreenSize(float width, float height) {
+    m_ScreenSize = {width, height};
+    LogInfo("Screen size: %f %f", width, height);
+}
+
+void ZoUtils::SetAspectRatio(float ratio) {
+    // The computer variant has one layout, whatever the window's shape.
+    m_aspectRatio = m_bIsComputer ? kDefaultAspectClass : ClassifyAspect(ratio);
+    LogInfo("Aspect Ratio: %f", ratio);
+    LogInfo("Enum Aspect Ratio: %i", m_aspectRatio);
+}
+
+Vec2 ZoUtils::GetBgSize() {
+    return DescribeAssets(m_assetsSizeLoaded).backgroundSize;
+}
+
+bool ZoUtils::IsTablet() {
+    constexpr float kSmallestTabletInches = 6.8f;
+    const int pixelsPerInch = NativeUtils::getPPI();
+    if (m_bIsComputer || pixelsPerInch <= 0) {
+        return false;
+    }
+    const float diagonal = glm::length(m_ScreenSize / static_cast<float>(pixelsPerInch));
+    return std::round(diagonal * 100) / 100 >= kSmallestTabletInches;
+}
+
+float ZoUtils::GetDesignFontSize() {
+    return m_aspectRatio >= kFirstTallAspectClass ? 10 : 15;
+}
+
+int ZoUtils::to_int(std::string_view text) {
+    return ClampToInt(std::strtoll(std::string(text).c_str(), nullptr, 10));
+}
+
+int ZoUtils::CalculatePercentageFloor(float part, float whole) {
+    return whole > 0 ? ClampToInt(part / whole * 100) : 100;
+}
+
+const char* ZoUtils::ContainsString(const char* text, const char* needle) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    const std::string_view whole = text;
+    const auto match = std::ranges::search(whole, std::string_view(needle), {}, lower, lower);
+    return match.empty() && *needle != '\0' ? nullptr : text + (match.begin() - whole.begin());
+}
+
+LevelTextFile ZoUtils::LoadLevelTextFile(int level) {
+    return SplitLevelText(Engine::Get().GetAssets().ReadText("trayKeeperLvl" + to_string(level) + ".txt"));
+}
+
+LevelTextFile ZoUtils::SplitLevelText(std::string_view text) {
+    LevelTextFile lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r', start)) {
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 2;  // Whatever follows the carriage return is taken for its line feed.
+    }
+    return lines;
+}
+
+Sprite* ZoUtils::CreateSpriteWithShader(const std::string& texturePath, const std::string& shaderName, Color colour,
+                                        Vec2 position, Vec2 size, Node* parent, int z) {
+    const Assets& assets = Engine::Get().GetAssets();
+    Sprite* sprite = parent->AddChild(Sprite::create(texturePath), z);
+    sprite->SetTextureRect({{}, size});
+    sprite->SetShader(shaderName, assets.ReadText(shaderName + ".vert"), assets.ReadText(shaderName + ".frag"));
+    sprite->SetPosition(position);
+    sprite->SetColor(colour);
+    return sprite;
+}
+
+void ZoUtils::QueueInput(int player, std::string command) {
+    QueueOf(player).push_back(std::move(command));
+}
+
+std::vector<std::string> ZoUtils::CheckInputs(int player) {
+    return std::exchange(QueueOf(player), {});
+}
+
+void ZoUtils::ClearInputs() {
+    m_queuedInputs.clear();
+    m_queuedInputsP2.clear();
+}
+
+}  // namespace crumb

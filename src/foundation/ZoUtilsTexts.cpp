@@ -1,0 +1,82 @@
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Engine.h"
+#include "foundation/ZoUtils.h"
+
+namespace crumb {
+namespace {
+
+constexpr const char* kLatinFont = "fonts/weebairn.ttf";
+constexpr const char* kHanFont = "fonts/GenShinGothic-Medium.ttf";
+
+struct LanguageEntry {
+    std::string_view code;
+    Language language;
+    const char* member;  ///< of the text table
+    const char* font;
+};
+
+// The first is the one for every other device language.
+constexpr std::array<LanguageEntry, 13> kLanguages{{
+    {"en", Language::English, "ENGLISH", kLatinFont},
+    {"zh", Language::Chinese, "CHINESE", kHanFont},
+    {"fr", Language::French, "FRENCH", kLatinFont},
+    {"it", Language::Italian, "ITALIAN", kLatinFont},
+    {"de", Language::German, "GERMAN", kLatinFont},
+    {"es", Language::Spanish, "SPANISH", kLatinFont},
+    {"ru", Language::Russian, "RUSSIAN", "fonts/Roboto-Regular.ttf"},
+    {"ko", Language::Korean, "KOREAN", "fonts/SingleDay-Regular.ttf"},
+    {"ja", Language::Japanese, "JAPANESE", kHanFont},
+    {"pt", Language::Portuguese, "PORTUGUESE", kLatinFont},
+    {"nb", Language::Norwegian, "NORWEGIAN", kLatinFont},
+    {"nn", Language::Norwegian, "NORWEGIAN", kLatinFont},
+    {"no", Language::Norwegian, "NORWEGIAN", kLatinFont},
+}};
+
+const LanguageEntry& DeviceLanguage() {
+    const auto found = std::ranges::find(kLanguages, ThisDevice().GetLanguageCode(), &LanguageEntry::code);
+    return found == kLanguages.end() ? kLanguages.front() : *found;
+}
+
+/// Null for a member that is absent.
+const rapidjson::Value& MemberOf(const rapidjson::Value& object, const std::string& name) {
+    static const rapidjson::Value absent;
+    if (!object.IsObject()) {
+        return absent;
+    }
+    const auto found = object.FindMember(name.c_str());
+    return found == object.MemberEnd() ? absent : found->value;
+}
+
+}  // namespace
+
+Language ZoUtils::GetLanguage() {
+    return DeviceLanguage().language;
+}
+
+std::string ZoUtils::GetFont() {
+    return DeviceLanguage().font;
+}
+
+std::string ZoUtils::GetLocalizedString(const std::string& key, float& sizeMultiplier) {
+    return FindInTextTable(Engine::Get().GetAssets().ReadText("InGameText.json"), key, sizeMultiplier);
+}
+
+std::string ZoUtils::FindInTextTable(const std::string& json, const std::string& key, float& sizeMultiplier) {
+    rapidjson::Document table;
+    // Iteratively, so that no nesting can overflow the stack. A table that fails to parse stays null.
+    table.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+    const rapidjson::Value& texts = MemberOf(table, DeviceLanguage().member);
+    if (!texts.IsObject()) {
+        return {};
+    }
+    const rapidjson::Value& multiplier = MemberOf(texts, key + "SizeMultiplier");
+    sizeMultiplier = multiplier.IsNumber() ? multiplier.GetFloat() : 0;
+    const rapidjson::Value& text = MemberOf(texts, key);
+    return text.IsString() ? text.GetString() : "";
+}
+
+}  // namespace crumb

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Quad.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/Sprite.h"
+#include "play/TutorialState.h"
+
+namespace crumb {
+
+class GameModel;
+
+/// The teaching overlay of a play controller: the lessons of the early levels, and the modes in which a helper is
+/// aimed. It always works on player 1's board; with two players every lesson is skipped. Its state carries over from
+/// one level to the next.
+class TutorialManager : public Node {
+public:
+    /// The dark background is the controller's child.
+    TutorialManager(Node* controller, Sprite* darkBackground);
+
+    /// Announces every call, even one that changes nothing.
+    void SetVisible(bool visible) override;
+
+    // What the game screen tells it of its own layout.
+
+    void SetTopUIHeightValueReference(float y) { m_topUiHeight = y; }
+    void SetHandPositionForHowToBuy(float x, float y) { m_howToBuyHandPosition = {x, y}; }
+    void SetMenuPromptNode(Node* prompt, Node* gameOverLabel);
+    void SetupTutorialUi(Vec2 position);
+    void CreateTutorialButtons();
+
+    // Starting, stepping and ending.
+
+    static bool LevelHasLesson(int level);
+    /// Starts the level's lesson, or skips one that is done.
+    void SetupTutorialForLevel(int level);
+    void TutorialHelper(const std::string& text, TutorialState state, float fontSize, bool hideSkip);
+    void ToggleTickState(bool on);
+    void ResetScale(bool countCycle);
+    void SetTutorialState(TutorialState state, bool notify);
+    void ShowNextTutorial(bool fromButton);
+    void SkipButtonPressed(Node* sender = nullptr);
+    void EndTutorial(bool skipped, bool notify);
+    void Step2HowToBuy();
+
+    void CompleteTutorialPerLevel(int level);
+    bool GetTutorialLevelCompleted(int level) const;
+
+    /// A lesson or a helper mode is set up.
+    bool GetInitialized() const { return m_initialized; }
+    const TutorialState& GetTutorialState() const { return m_state; }
+    /// The ghosts show where to play, and a tap on the screen goes on.
+    bool TutorialStateIsDemo() const;
+    std::vector<Sprite*> GetGhostQuadsSprites() const { return m_ghostQuads; }
+
+    // What play reports for level 1's lesson. Each does nothing outside its own step.
+
+    void UserControlledQuadsXMovement(int column);
+    /// True: the pair may fall now.
+    bool UserControlledQuadsRotated();
+    void UserControlledQuadsSetAndMatched();
+    /// True: the lesson takes over; the pair lands at once and play stops.
+    bool UserControlledQuadsSwipeDownAutoStop(bool fromFastStep);
+
+    // What play reports for the later lessons. The caller of the first three has tested the state.
+
+    void TutorialMatch4();
+    void TutorialMatch5();
+    void TutorialMatchLOrT();
+    void TutorialDestroyP1();
+    void TutorialDestroyP2();
+    void TutorialDestroyP3();
+    void SpecialQuadDestruction(Quad* cell);
+
+private:
+    /// What a lesson lifts above the dark background, and where its ghosts drop.
+    struct Demonstration {
+        std::vector<Quad*> highlighted;
+        int ghostColumn = 0;
+        float stopY = 0;
+    };
+
+    // TutorialManager.cpp
+    void Initialize();
+    void Uninitialize(bool skipped);
+    Label* AddInstruction(const std::string& key, int z);
+    void ShowText(const std::string& key);
+    void ShowDarkBackground();
+    void SetNextVisible(bool visible);
+    void SetGhostsVisible(bool visible);
+    void HideProgressDots();
+    bool IsBehindAPanel() const;
+    Vec2 CellPosition(int row, int column) const;
+
+    // TutorialAnimation.cpp
+    void Tick(float dt);
+    void EndHandCycle();
+    void AnimateHand(float dt);
+    void ResetHandSprite(bool countCycle);
+    void SlideGhosts();
+    void PlaceGhostsBeside(int column, float direction);
+
+    // TutorialFirstLesson.cpp
+    void SetupFirstLesson();
+    void TutorialLineCommentFinished(bool fromButton);
+    void TutorialObjectiveCommentFinished(bool fromButton);
+
+    // TutorialLessons.cpp
+    void SetupLesson(int level);
+    std::optional<Demonstration> PrepareDemonstration(TutorialState state);
+    void SetupGenericTutorialUi(const std::vector<Quad*>& highlighted, int ghostRow, int ghostCol, float stopY);
+    void SetupHowToBuyTutorial();
+    void ExplainPowerUp(QuadType kind, TutorialState state, const std::string& textKey);
+    void CompleteLesson(int level);
+
+    TutorialState m_state = SwipeLeft;
+    bool m_initialized = false;
+    GameModel* m_model;
+    std::map<int, bool> m_levelTutorialCompleted;
+
+    Sprite* m_darkBackground;
+    Label* m_instructionLabel = nullptr;
+    Button* m_skipButton = nullptr;
+    Button* m_nextButton = nullptr;
+    Label* m_nextLabel = nullptr;
+    std::array<Sprite*, MovesComment + 1> m_progressDots{};
+
+    Sprite* m_hand = nullptr;
+    float m_handTimer = -1;  ///< negative while the hand rests
+    float m_handPeriod = 100;
+    int m_handCycles = 0;
+    float m_handDirectionX = 0;
+
+    std::vector<Sprite*> m_ghostQuads;
+    bool m_ghostsPlaced = false;
+    float m_ghostStopY = 0;
+    int m_ghostWaitCounter = 0;
+
+    float m_topUiHeight = 0;
+    Vec2 m_howToBuyHandPosition{};
+    Node* m_menuPrompt = nullptr;
+    Node* m_gameOverLabel = nullptr;
+};
+
+}  // namespace crumb

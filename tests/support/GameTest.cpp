@@ -1,0 +1,42 @@
+#include "support/GameTest.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace crumb {
+
+Harness& GameTest::Start(HarnessOptions options) {
+    Stop();
+    return m_game.emplace(std::move(options));
+}
+
+void GameTest::Stop() {
+    if (m_game) {
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        m_game.reset();
+    }
+}
+
+std::string GameTest::TemporaryPath(const std::string& name) {
+    if (m_temporaryFolder.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "crumb-quest-test-XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make " + pattern);
+        }
+        m_temporaryFolder = pattern;
+    }
+    return m_temporaryFolder / name;
+}
+
+std::vector<std::string> GameTest::TakeErrors() {
+    return std::exchange(m_game->GetHost().device.errors, {});
+}
+
+void GameTest::TearDown() {
+    Stop();
+    if (!m_temporaryFolder.empty()) {
+        std::filesystem::remove_all(m_temporaryFolder);
+    }
+}
+
+}  // namespace crumb
