@@ -1,0 +1,117 @@
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/core/StartupError.h"
+#include "support/GameTest.h"
+
+namespace crumb {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SavedGame : public GameTest {
+protected:
+    void Launch() { Start({.storePath = m_path}); }
+
+    /// Runs the statement as another program would, and returns the first value that it gives.
+    std::string Query(const std::string& sql) {
+        std::string answer;
+        sqlite3_exec(
+            Outsider(), sql.c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &answer, nullptr);
+        return answer;
+    }
+
+    std::string m_path = TemporaryPath("saves/game.db");
+
+private:
+    sqlite3* Outsider() {
+        if (!m_outsider) {
+            sqlite3* database = nullptr;
+            sqlite3_open(m_path.c_str(), &database);
+            m_outsider.reset(database);
+        }
+        return m_outsider.get();
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_outsider{nullptr, sqlite3_close};
+};
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(SavedGame, KeepsEveryTypeAndReadsAnotherTypeAsAbsent) {
+    Launch();
+    Store().SetInt("int", -7);
+    Store().SetBool("bool", true);
+    Store().SetFloat("float", 255);
+    Store().SetString("text", "it's 12");
+    Game().Restart();
+
+    EXPECT_EQ(Store().GetInt("int"), -7);
+    EXPECT_TRUE(Store().GetBool("bool"));
+    EXPECT_EQ(Store().GetFloat("float"), 255);
+    EXPECT_EQ(Store().GetString("text"), "it's 12");
+    EXPECT_EQ(Store().GetInt("text"), 0);
+    EXPECT_EQ(Store().GetInt("float"), 0);
+    EXPECT_EQ(Store().GetString("int"), "");
+    EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'bool'"), "1");
+    EXPECT_EQ(Query("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SavedGame, AFramesWritesLandTogetherOrNotAtAll) {
+    Launch();
+    Query("CREATE TRIGGER full BEFORE INSERT ON settings WHEN NEW.key = 'price' BEGIN SELECT RAISE(FAIL, ''); END");
+    Store().SetInt("goods", 3);
+    Store().SetInt("price", -100);
+    Game().Frames(5);
+    EXPECT_EQ(Query("SELECT count(*) FROM settings"), "0");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_EQ(Store().GetInt("goods"), 3) << "play goes on";
+
+    Query("DROP TRIGGER full");
+    Store().SetInt("later", 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM settings"), "0") << "not before the frame ends";
+    Game().Frames();
+    EXPECT_EQ(Query("SELECT count(*) FROM settings"), "3");
+}
+
+TEST_F(SavedGame, EachDamagedFileIsKeptAndTheGameStartsFresh) {
+    std::filesystem::create_directories(TemporaryPath("saves"));
+    for (const std::string suffix : {".damaged", ".damaged2"}) {
+        const std::string rubbish = std::string(5000, 'x') + suffix;
+        std::ofstream(m_path) << rubbish;
+        Launch();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(m_path + suffix)));
+        EXPECT_EQ(Contents(m_path + suffix), rubbish);
+        Store().SetInt("coins", 5);
+        Game().Restart();
+        EXPECT_EQ(Store().GetInt("coins"), 5);
+        Stop();
+    }
+}
+
+TEST_F(SavedGame, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
+    std::ofstream(TemporaryPath("saves")) << "a file where the folder should be";
+    Launch();
+    Store().SetInt("coins", 5);
+    Game().Frames();
+    EXPECT_EQ(Store().GetInt("coins"), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
+}
+
+TEST_F(SavedGame, ASecondCopyIsRefused) {
+    Launch();
+    EXPECT_THROW(SettingsStore{m_path}, StartupError);
+}
+
+}  // namespace
+}  // namespace crumb
