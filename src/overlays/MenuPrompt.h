@@ -84,7 +84,6 @@ private:
         Label* plusLabel;
 
         bool IsUnlocked() const { return counterBackground->IsVisible(); }
-        bool IsSelected() const { return menu->GetColor() != colors::kWhite; }
         int ShownCount() const;
     };
     /// Otherwise the focus is a slot's number.
@@ -111,8 +110,9 @@ private:
     // MenuPromptStarters.cpp
     void BuildStarters();
     void AddStarterSlot(int slot);
+    /// Drops the reservation: nothing is stored until the level starts.
     void RefreshStarters();
-    void SetReserved(StarterSlot& slot, bool reserved);
+    void Reserve(int slot);
     void CommitStarters();
     void PowerupSelected(MenuItem* sender);
     void OnItemPurchased(int itemCode);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/InputCommand.h"
 #include "foundation/Widgets.h"
 
 namespace crumb {
@@ -22,12 +23,11 @@ private:
     void AddButtons();
     void UnPause() { UnPauseAction(); }
     void Settings();
-    void PlayPauseSound(float dt);
+    void PlayPauseSound(float dt = 0);
     void tick(float dt);
 
-    void OnKeyboardEventPressed(Key key);
-    void OnKeyboardEventUp(Key key);
-    void HandleCommand(const std::string& name, const std::string& value);
+    void ConnectKeys();
+    void HandleCommand(const InputCommand& command);
     void SetFocus(MenuItem* button);
 
     Label* m_pauseLabel = nullptr;

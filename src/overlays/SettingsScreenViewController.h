@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/Slider.h"
+#include "foundation/InputCommand.h"
 #include "foundation/Widgets.h"
 
 namespace crumb {
@@ -30,6 +31,8 @@ private:
     struct VolumeRow {
         Slider* slider = nullptr;
         Label* percentLabel = nullptr;
+
+        void ShowPercentage() const;
     };
 
     // SettingsScreenLayout.cpp
@@ -37,15 +40,14 @@ private:
     VolumeRow AddVolumeRow(const std::string& captionKey, const std::string& thumb, int volume, const Node& above);
     void AddConsentAndCreditsButtons();
     void BuildCreditsPage();
-    void AddExitButton();
     void SetFocus(Focus focus);
 
     // SettingsScreenViewController.cpp
     void ConnectSliders();
     void ConnectKeys();
-    void SetMusicVolume();
-    void SetSoundVolume();
-    void ApplyVolumes();
+    void SetMusicVolume() { ApplyVolume(m_music); }
+    void SetSoundVolume() { ApplyVolume(m_sound); }
+    void ApplyVolume(const VolumeRow& row);
     void StoreMusicVolume();
     void StoreSoundVolume();
     void StepVolume(int step);
@@ -56,6 +58,8 @@ private:
     /// From the credits to the settings, and from there out.
     void GoBack();
     void Tick(float dt);
+    void Navigate(const InputCommand& command);
+    const VolumeRow& FocusedRow() const { return m_focus == Focus::Music ? m_music : m_sound; }
 
     Node* m_settingsPage;
     Node* m_creditsPage;

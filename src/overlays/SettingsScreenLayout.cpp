@@ -1,0 +1,110 @@
+#include "foundation/AudioManager.h"
+#include "foundation/StoreKeys.h"
+#include "foundation/ZoUtils.h"
+#include "overlays/OverlayScreen.h"
+#include "overlays/SettingsScreenViewController.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kOutline = 2;
+
+Label* AddText(Node& page, const std::string& key, Vec2 position) {
+    Label* label = page.AddChild(MakeTextLabel(key, /*factor=*/1, kOutline));
+    label->SetPosition(position);
+    return label;
+}
+
+Vec2 Below(const Node& node, float distance) {
+    return {node.X(), node.Y() - distance};
+}
+
+}  // namespace
+
+void SettingsScreenViewController::BuildSettingsPage() {
+    const Rect& screen = VisibleArea();
+    m_labelTitle =
+        AddText(*m_settingsPage, "SettingsText", {screen.Center().x, screen.Bottom() + screen.size.y / 1.1f});
+
+    const AudioManager& audio = *AudioManager::GetInstance();
+    m_music = AddVolumeRow("SettingsMusicText", "BurgerSprite.png", audio.GetMusicVolume(), *m_labelTitle);
+    m_sound = AddVolumeRow("SettingsSoundText", "HotdogSprite.png", audio.GetSoundVolume(), *m_music.slider);
+    AddConsentAndCreditsButtons();
+
+    m_handCursor = AddHandCursor(*m_settingsPage);
+    SetFocus(Focus::Music);
+}
+
+SettingsScreenViewController::VolumeRow SettingsScreenViewController::AddVolumeRow(const std::string& captionKey,
+                                                                                   const std::string& thumb, int volume,
+                                                                                   const Node& above) {
+    Slider* slider = m_settingsPage->AddChild(Slider::create("Slider_Back.png", "Slider_PressBar.png", thumb));
+    slider->SetPosition(Below(above, slider->Width() / 2));
+    slider->SetValue(volume);
+
+    const Vec2 toSide{slider->Width() / 1.4f, 0};
+    AddText(*m_settingsPage, captionKey, slider->GetPosition() - toSide);
+    Label* percentLabel = m_settingsPage->AddChild(MakeLabel("", ZoUtils::GetDesignFontSize(), kOutline));
+    percentLabel->SetPosition(slider->GetPosition() + toSide);
+
+    const VolumeRow row{slider, percentLabel};
+    row.ShowPercentage();
+    return row;
+}
+
+void SettingsScreenViewController::VolumeRow::ShowPercentage() const {
+    percentLabel->SetText(ZoUtils::to_string(slider->GetValue()) + "%");
+}
+
+void SettingsScreenViewController::AddConsentAndCreditsButtons() {
+    const auto [menu, consent] = AddImageButton(*m_settingsPage, "GreenButton.png", "GreenButtonPressed.png",
+                                                [this](MenuItem*) { GdprPressed(); });
+    consent->SetPosition(Below(*m_sound.slider, m_sound.slider->Width() / 2));
+    consent->SetScale(1.5f);
+    m_consentButton = menu;
+    m_consentLabel = AddText(*m_settingsPage, "SettingsText", consent->GetPosition());
+    ShowConsent();
+
+    const Ref<TextItem> credits = TextItem::create(MakeTextLabel("SettingsCreditsButtonText", 1.5f, kOutline),
+                                                   [this](MenuItem*) { ShowCredits(); });
+    m_creditsButton = credits.get();
+    m_creditsMenu = m_settingsPage->AddChild(Menu::create(credits));
+    m_creditsMenu->SetPosition(Below(*consent, 1.25f * consent->Height()));
+}
+
+void SettingsScreenViewController::BuildCreditsPage() {
+    Node& page = *m_creditsPage;
+    page.SetVisible(false);
+
+    const bool hasNotch = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
+    Sprite* gameLogo = AddSprite(page, "CQLogo.png", {VisibleArea().Center().x, VisibleArea().Top()}, /*z=*/2);
+    gameLogo->SetPosition(Below(*gameLogo, gameLogo->Height() / (hasNotch ? 1.5f : 2)));
+    gameLogo->SetScale(0.75f);
+    const Label* title = AddText(page, "SettingsCreditsButtonText", Below(*gameLogo, gameLogo->Height() / 2));
+
+    Sprite* studioLogo = AddSprite(page, "ZoLogoBlack.png", {});
+    studioLogo->SetPosition(Below(*title, 1.5f * studioLogo->Height()));
+    Label* studio = page.AddChild(MakeLabel(" Zorvane Works Corp.", 1.5f * ZoUtils::GetDesignFontSize(), kOutline));
+    studio->SetPosition(Below(*studioLogo, studioLogo->Height()));
+
+    const Label* line = AddText(page, "CreditsDeveloperText", Below(*studio, 2 * studio->Height()));
+    for (const char* key : {"CreditsArtistText", "CreditsMusician1Text", "CreditsMusician2Text", "CreditsEngineText"}) {
+        line = AddText(page, key, Below(*line, 1.25f * line->Height()));
+    }
+
+    Label* notificationId =
+        page.AddChild(MakeLabel(Store().GetString(keys::kNotificationId), ZoUtils::GetDesignFontSize() / 1.5f));
+    notificationId->SetPosition(Below(*line, (line->Height() + m_creditsButton->Height()) / 2));
+}
+
+void SettingsScreenViewController::SetFocus(Focus focus) {
+    m_focus = focus;
+    const Vec2 hand = m_handCursor->GetContentSize();
+    if (focus == Focus::Credits) {
+        m_handCursor->SetPosition(m_creditsMenu->GetPosition() + Vec2{1.25f * hand.x, -hand.y / 2});
+    } else {
+        m_handCursor->SetPosition(FocusedRow().percentLabel->GetPosition() + Vec2{hand.y / 2, -hand.y / 2});
+    }
+}
+
+}  // namespace crumb
