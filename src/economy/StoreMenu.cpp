@@ -43,9 +43,8 @@ void StoreMenu::AddGoods() {
     icon->SetScale(isLives || FindHelper(m_iconName) ? 1 : 1.25f);
 
     const LocalizedText refill = Localize("RefillLivesText");
-    const Ref<Label> quantity =
-        isLives ? MakeLabel(refill.text, 1.25f * ZoUtils::GetDesignFontSize(), kOutline)
-                : MakeLabel("x " + ZoUtils::to_string(m_quantity), refill.FontSize(), kOutline);
+    const Ref<Label> quantity = isLives ? MakeLabel(refill.text, 1.25f * ZoUtils::GetDesignFontSize(), kOutline)
+                                        : MakeLabel("x " + ZoUtils::to_string(m_quantity), refill.FontSize(), kOutline);
     quantity->SetAnchor({0, 0.5f});
     quantity->SetPosition(icon->X() + icon->Width() / 1.5f, icon->Y());
     AddChild(quantity, kZ);

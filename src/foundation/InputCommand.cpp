@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/Events.h"
+#include "foundation/ZoUtils.h"
 
 namespace crumb {
 
@@ -50,10 +51,18 @@ bool InputCommand::IsPause() const {
 
 void ForEachCommand(const std::vector<std::string>& queued, const CommandHandler& handler) {
     for (const std::string& text : queued) {
-        if (text.find('|') != std::string::npos && !Stage().IsSceneChangePending()) {
+        if (text.find('|') != std::string::npos && !Stage().IsSceneChangePending() && !ZoUtils::IsSwallowed(text)) {
             const TextPair command = SplitPair(text);
             handler(command.first, command.second);
         }
+    }
+}
+
+void SwallowStroke(const InputCommand& press) {
+    if (press.name == kButtonPressed) {
+        ZoUtils::SwallowRelease(press.value);
+    } else {
+        Engine::Get().GetInput().SwallowKeyStroke();
     }
 }
 

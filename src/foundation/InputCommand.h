@@ -81,6 +81,9 @@ using CommandHandler = std::function<void(const std::string& name, const std::st
 /// follows a command that changes the scene.
 void ForEachCommand(const std::vector<std::string>& queued, const CommandHandler& handler);
 
+/// For a screen that acts on the press of a key or a controller's button: no screen gets the release.
+void SwallowStroke(const InputCommand& press);
+
 /// What a key does, whichever of its twins is used: an arrow or its letter, Enter or Space, Escape or Backspace.
 enum class KeyRole { None, Up, Down, Left, Right, Enter, Back, Pause };
 KeyRole RoleOf(Key key);

@@ -9,6 +9,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "foundation/Events.h"
+#include "foundation/InputCommand.h"
 #include "foundation/NativeUtils.h"
 
 namespace crumb {
@@ -29,6 +31,7 @@ void ZoUtils::Reset(const BuildSettings& settings) {
     m_aspectRatio = 0;
     m_assetsSizeLoaded = AssetsSizeLoaded::Small;
     m_pauseButtonYPosition = 0;
+    m_swallowedButton.clear();
     ClearInputs();
 }
 
@@ -103,7 +106,14 @@ Sprite* ZoUtils::CreateSpriteWithShader(const std::string& texturePath, const st
 }
 
 void ZoUtils::QueueInput(int player, std::string command) {
+    if (command == JoinPair(std::string(commands::kButtonPressed), m_swallowedButton)) {
+        m_swallowedButton.clear();
+    }
     QueueOf(player).push_back(std::move(command));
+}
+
+bool ZoUtils::IsSwallowed(const std::string& command) {
+    return !m_swallowedButton.empty() && command == JoinPair(std::string(commands::kButtonReleased), m_swallowedButton);
 }
 
 std::vector<std::string> ZoUtils::CheckInputs(int player) {

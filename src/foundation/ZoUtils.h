@@ -88,6 +88,9 @@ public:
     static std::vector<std::string> CheckInputs(int player);
     /// Drops what no screen has asked for.
     static void ClearInputs();
+    /// The release of this controller button counts as swallowed until the button is next pressed.
+    static void SwallowRelease(const std::string& button) { m_swallowedButton = button; }
+    static bool IsSwallowed(const std::string& command);
 
 private:
     static std::vector<std::string>& QueueOf(int player) { return player == 1 ? m_queuedInputs : m_queuedInputsP2; }
@@ -100,6 +103,7 @@ private:
     static inline float m_pauseButtonYPosition = 0;
     static inline std::vector<std::string> m_queuedInputs;
     static inline std::vector<std::string> m_queuedInputsP2;
+    static inline std::string m_swallowedButton;
 };
 
 }  // namespace crumb

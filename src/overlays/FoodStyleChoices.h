@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/QuadTypes.h"
+#include "board/BoardTypes.h"
 #include "economy/StoreOffers.h"
 #include "engine/Engine.h"
 #include "foundation/StoreKeys.h"
@@ -18,14 +18,14 @@ struct FoodStyleChoice {
 
     bool IsOwned() const { return unlockKey.empty() || Store().GetBool(unlockKey); }
     /// The others are earned on the level map.
-    bool IsForSale() const { return style == FoodStyle::Neon; }
+    bool IsForSale() const { return style == FoodStyleNeon; }
 };
 
 inline constexpr std::array<FoodStyleChoice, 4> kFoodStyleChoices{{
-    {FoodStyle::Default, "DefaultCollection.png", "UnlocksDefaultFoodStyleText", {}},
-    {FoodStyle::Outlined, "OutlineCollection.png", "UnlocksOutlinedFoodStyleText", keys::kOutlinedFood},
-    {FoodStyle::Concept, "ConceptCollection.png", "UnlocksConceptFoodStyleText", keys::kConceptFood},
-    {FoodStyle::Neon, kNeonStyleIcon, "UnlocksNeonFoodStyleText", keys::kNeonFood},
+    {FoodStyleDefault, "DefaultCollection.png", "UnlocksDefaultFoodStyleText", {}},
+    {FoodStyleOutlined, "OutlineCollection.png", "UnlocksOutlinedFoodStyleText", keys::kOutlinedFood},
+    {FoodStyleConcept, "ConceptCollection.png", "UnlocksConceptFoodStyleText", keys::kConceptFood},
+    {FoodStyleNeon, kNeonStyleIcon, "UnlocksNeonFoodStyleText", keys::kNeonFood},
 }};
 
 }  // namespace crumb

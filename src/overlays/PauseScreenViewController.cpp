@@ -50,7 +50,9 @@ void PauseScreenViewController::ConnectKeys() {
              {{KeyRole::Left, commands::kLeftKeyboard, KeyBinding::OnPress},
               {KeyRole::Right, commands::kRightKeyboard, KeyBinding::OnPress},
               {KeyRole::Enter, commands::kKeyboardEnter, KeyBinding::OnRelease}},
-             [this](const std::string& name, const std::string& value) { HandleCommand({name, value}); });
+             [this](const std::string& name, const std::string& value) {
+                 HandleCommand({name, value});
+             });
     ListenToKeys({.released = [this](Key key) {
         if (key == Key::Pause || key == Key::Back) {
             UnPauseAction();
@@ -80,8 +82,9 @@ void PauseScreenViewController::tick(float /*dt*/) {
 
 void PauseScreenViewController::HandleInputEvent(const std::vector<std::string>& queued) {
     if (IsVisible()) {
-        ForEachCommand(queued,
-                       [this](const std::string& name, const std::string& value) { HandleCommand({name, value}); });
+        ForEachCommand(queued, [this](const std::string& name, const std::string& value) {
+            HandleCommand({name, value});
+        });
     }
 }
 

@@ -23,7 +23,8 @@ Label* AddText(Node& parent, const std::string& key, Vec2 position, int z = 0) {
 
 /// `page` counts from 0.
 Label* AddCaption(Node& pages, const std::string& key, int page, float y) {
-    Label* caption = AddText(pages, key, {VisibleArea().Center().x + static_cast<float>(page) * VisibleArea().size.x, y});
+    Label* caption =
+        AddText(pages, key, {VisibleArea().Center().x + static_cast<float>(page) * VisibleArea().size.x, y});
     caption->SetTextColor(colors::kYellow);
     return caption;
 }
@@ -37,7 +38,8 @@ Label* AddDescription(Node& pages, const std::string& key, const Node& icon, flo
 
 /// Stamped across the lower part of the icon.
 Label* AddStatus(Node& pages, bool unlocked, const Node& icon, float drop) {
-    Label* status = AddText(pages, unlocked ? "UnlockedItemText" : "LockedItemText", {icon.X(), icon.Y() - drop}, kStatusZ);
+    Label* status =
+        AddText(pages, unlocked ? "UnlockedItemText" : "LockedItemText", {icon.X(), icon.Y() - drop}, kStatusZ);
     status->SetTextColor(unlocked ? colors::kGreen : colors::kRed);
     status->SetSkew({10, 10});
     return status;
@@ -73,7 +75,8 @@ float UnlocksScreenViewController::AddHelperRows(float captionY) {
     for (const HelperInfo& helper : kHelpers) {
         const float depth = 1 + 1.25f * static_cast<float>(helper.kind);
         icon = AddItemRow(*m_pages, *caption, helper.icon, helper.descriptionKey, depth);
-        AddStatus(*m_pages, Store().GetBool(keys::HelperUnlocked(HelperNumber(helper.kind))), *icon, icon->Height() / 2);
+        AddStatus(*m_pages, Store().GetBool(keys::HelperUnlocked(HelperNumber(helper.kind))), *icon,
+                  icon->Height() / 2);
     }
     return icon->Y() - 2.5f * caption->Height();
 }
@@ -102,7 +105,7 @@ void UnlocksScreenViewController::AddStyleRows(float captionY) {
         AddDescription(*m_pages, choice.nameKey, *button, button->Width() / 1.15f);
         m_styles.push_back({&choice, button});
 
-        if (Store().GetInt(keys::kFoodStyleSelected) == static_cast<int>(choice.style)) {
+        if (Store().GetInt(keys::kFoodStyleSelected) == choice.style) {
             m_selectSquare->SetPosition(button->GetPosition());
         }
     }

@@ -88,7 +88,7 @@ void UnlocksScreenViewController::SelectFoodStyle(const StyleRow& row) {
         OfferNeonStyle();
         return;
     }
-    Store().SetInt(keys::kFoodStyleSelected, static_cast<int>(row.choice->style));
+    Store().SetInt(keys::kFoodStyleSelected, row.choice->style);
     m_selectSquare->SetPosition(row.button->GetPosition());
 }
 

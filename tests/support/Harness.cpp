@@ -38,7 +38,8 @@ Harness::~Harness() = default;
 void Harness::Launch() {
     m_host =
         std::make_unique<HeadlessHost>(m_options.makeGraphics ? m_options.makeGraphics(m_options.window)
-                                                              : std::make_unique<HeadlessGraphics>(m_options.window));
+                                                              : std::make_unique<HeadlessGraphics>(m_options.window),
+                                       /*loadsAds=*/m_options.ads && !m_options.build.computer);
     m_host->device.language = m_options.language;
     m_host->device.clock = m_options.clock;
     m_host->audio.record = m_options.record;
@@ -74,6 +75,8 @@ void Harness::Frames(int count) {
             m_framesIntoSecond = 0;
             ++m_host->device.clock;
         }
+        // The ads' callbacks come from another thread, and have to make the same frame in every run.
+        m_host->ads.WaitUntilIdle();
         m_engine->Step();
         ZoUtils::ClearInputs();
     }

@@ -30,6 +30,8 @@ struct HarnessOptions {
     GameApp::SceneFactory firstScene = Scene::create;
     /// Makes what draws. Without it nothing is drawn.
     std::function<std::unique_ptr<Graphics>(Vec2 window)> makeGraphics{};
+    /// Whether the stand-in's ads load, once the game has started the plug-in. In the computer variant they never do.
+    bool ads = true;
     /// A long run turns the record of events and sounds off.
     bool record = true;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/ads/StandInAds.h"
 #include "host/headless/HeadlessServices.h"
 
 namespace crumb {
@@ -9,7 +10,7 @@ namespace crumb {
 /// A host with real files and a real store, but no window and no sound.
 struct HeadlessHost {
     /// `drawing` is usually a HeadlessGraphics; the gallery gives it the real renderer.
-    explicit HeadlessHost(std::unique_ptr<Graphics> drawing) : graphics(std::move(drawing)) {}
+    HeadlessHost(std::unique_ptr<Graphics> drawing, bool loadsAds) : graphics(std::move(drawing)), ads(loadsAds) {}
 
     Host Lend(const std::string& assetFolder, const std::string& storePath) {
         return {*graphics, audio, device, java, ads, assetFolder, storePath};
@@ -19,7 +20,7 @@ struct HeadlessHost {
     HeadlessAudio audio;
     HeadlessDevice device;
     HeadlessJavaSide java;
-    NoAds ads;
+    StandInAds ads;
 };
 
 }  // namespace crumb

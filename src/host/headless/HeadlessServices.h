@@ -113,16 +113,4 @@ public:
     std::vector<std::string> calls;
 };
 
-/// Never loads an ad.
-class NoAds : public AdPlugin {
-public:
-    void setListener(AdListener*) override {}
-    void setGDPR(bool) override {}
-    void init() override {}
-    void cache(const std::string&) override {}
-    bool isAvailable(const std::string&) const override { return false; }
-    void show(const std::string&) override {}
-    void hide(const std::string&) override {}
-};
-
 }  // namespace crumb
