@@ -3,11 +3,30 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/render/GlGraphics.h"
+#include "support/Screenshot.h"
+
 namespace crumb {
+namespace {
+
+const char* ScreenshotFolder() {
+    return std::getenv("CRUMB_SHOTS");
+}
+
+}  // namespace
 
 Harness& GameTest::Start(HarnessOptions options) {
     Stop();
+    if (ScreenshotFolder() && !options.makeGraphics) {
+        options.makeGraphics = GlGraphics::CreateOffscreen;
+    }
     return m_game.emplace(std::move(options));
+}
+
+void GameTest::Screenshot(const std::string& name) {
+    if (const char* folder = ScreenshotFolder()) {
+        SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
 }
 
 void GameTest::Stop() {

@@ -18,6 +18,9 @@ protected:
     Harness& Game() { return *m_game; }
     void Stop();
 
+    /// With CRUMB_SHOTS=<folder> in the environment the game is really drawn, and this saves <folder>/<name>.png.
+    static void Screenshot(const std::string& name);
+
     /// A path in a folder of this test's own, which is removed afterwards.
     std::string TemporaryPath(const std::string& name);
 
