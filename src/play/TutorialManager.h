@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board/Quad.h"
+#include "board/GameModel.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Sprite.h"
-#include "play/TutorialState.h"
+#include "play/Lessons.h"
 
 namespace crumb {
-
-class GameModel;
 
 /// The teaching overlay of a play controller: the lessons of the early levels, and the modes in which a helper is
 /// aimed. It always works on player 1's board; with two players every lesson is skipped. Its state carries over from
@@ -78,24 +76,33 @@ public:
     void SpecialQuadDestruction(Quad* cell);
 
 private:
+    static constexpr int kMiddleColumn = 5;
+    /// Where the pair waits while a lesson shows, and where the ghosts start.
+    static constexpr int kGhostRow = 9;
+    /// The hand cycles after which a step goes on by itself.
+    static constexpr int kCyclesToWait = 4;
+
     /// What a lesson lifts above the dark background, and where its ghosts drop.
     struct Demonstration {
-        std::vector<Quad*> highlighted;
+        QuadList highlighted;
         int ghostColumn = 0;
-        float stopY = 0;
+        int stopRow = 0;  ///< of the upper ghost
     };
 
     // TutorialManager.cpp
     void Initialize();
     void Uninitialize(bool skipped);
     Label* AddInstruction(const std::string& key, int z);
-    void ShowText(const std::string& key);
+    void PlaceButtons();
+    void SkipUnseen();
+    void ShowStep(TutorialState state, const std::string& text);
     void ShowDarkBackground();
     void SetNextVisible(bool visible);
     void SetGhostsVisible(bool visible);
     void HideProgressDots();
     bool IsBehindAPanel() const;
     Vec2 CellPosition(int row, int column) const;
+    float RowY(float row) const;
 
     // TutorialAnimation.cpp
     void Tick(float dt);
@@ -103,20 +110,26 @@ private:
     void AnimateHand(float dt);
     void ResetHandSprite(bool countCycle);
     void SlideGhosts();
+    void StandGhostsAt(int row, float x);
     void PlaceGhostsBeside(int column, float direction);
 
     // TutorialFirstLesson.cpp
     void SetupFirstLesson();
-    void TutorialLineCommentFinished(bool fromButton);
-    void TutorialObjectiveCommentFinished(bool fromButton);
+    void AdvanceFirstLesson(bool fromButton);
+    void TutorialLineCommentFinished();
+    void TutorialObjectiveCommentFinished();
 
     // TutorialLessons.cpp
-    void SetupLesson(int level);
+    /// False when the board lacks the blocks that the lesson is about.
+    bool SetupDemonstration(const Lesson& lesson);
     std::optional<Demonstration> PrepareDemonstration(TutorialState state);
-    void SetupGenericTutorialUi(const std::vector<Quad*>& highlighted, int ghostRow, int ghostCol, float stopY);
+    QuadList FindSubjects(TutorialState state) const;
+    QuadList BlocksOf(QuadType kind) const;
+    void SetupGenericTutorialUi(const QuadList& highlighted, int ghostRow, int ghostCol, float stopY);
+    void SetupBuyingLesson(const Lesson& lesson);
     void SetupHowToBuyTutorial();
     void ExplainPowerUp(QuadType kind, TutorialState state, const std::string& textKey);
-    void CompleteLesson(int level);
+    void CompleteLesson();
 
     TutorialState m_state = SwipeLeft;
     bool m_initialized = false;
