@@ -59,3 +59,10 @@ void GameTest::TearDown() {
 }
 
 }  // namespace crumb
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps tables in its own statics, which the leak check takes for lost once the driver has been unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

@@ -40,6 +40,9 @@ void Harness::Launch() {
         std::make_unique<HeadlessHost>(m_options.makeGraphics ? m_options.makeGraphics(m_options.window)
                                                               : std::make_unique<HeadlessGraphics>(m_options.window),
                                        /*loadsAds=*/m_options.ads && !m_options.build.computer);
+    if (m_options.gameServices) {
+        m_host->gameServices.emplace();
+    }
     m_host->device.language = m_options.language;
     m_host->device.clock = m_options.clock;
     m_host->audio.record = m_options.record;

@@ -32,6 +32,8 @@ struct HarnessOptions {
     std::function<std::unique_ptr<Graphics>(Vec2 window)> makeGraphics{};
     /// Whether the stand-in's ads load, once the game has started the plug-in. In the computer variant they never do.
     bool ads = true;
+    /// The desktop's leaderboards and achievements, with their panel, in place of a record of the calls.
+    bool gameServices = false;
     /// A long run turns the record of events and sounds off.
     bool record = true;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/ads/StandInAds.h"
+#include "host/game_services/LocalGameServices.h"
 #include "host/headless/HeadlessServices.h"
 
 namespace crumb {
@@ -13,13 +15,16 @@ struct HeadlessHost {
     HeadlessHost(std::unique_ptr<Graphics> drawing, bool loadsAds) : graphics(std::move(drawing)), ads(loadsAds) {}
 
     Host Lend(const std::string& assetFolder, const std::string& storePath) {
-        return {*graphics, audio, device, java, ads, assetFolder, storePath};
+        JavaSide& javaSide = gameServices ? static_cast<JavaSide&>(*gameServices) : java;
+        return {*graphics, audio, device, javaSide, ads, assetFolder, storePath};
     }
 
     std::unique_ptr<Graphics> graphics;
     HeadlessAudio audio;
     HeadlessDevice device;
     HeadlessJavaSide java;
+    /// When it is there, it answers in place of `java`.
+    std::optional<LocalGameServices> gameServices;
     StandInAds ads;
 };
 
