@@ -33,7 +33,7 @@ std::string TwoDigits(int value) {
 
 ZoOfflineClockTimer::ZoOfflineClockTimer(int intervalSeconds, int clockId, int maxLoopsPerTick, float fontSize)
     : m_clockId(clockId),
-      m_timeLabel(AddChild(MakeLabel("00:00:00", fontSize), /*z=*/18)),
+      m_timeLabel(AddChild(MakeLabel("00:00:00", fontSize, /*outline=*/2), /*z=*/18)),
       m_maxEpochTime(intervalSeconds),
       m_maxLoops(maxLoopsPerTick) {
     m_timeLabel->SetAlignment(Label::Alignment::Left);

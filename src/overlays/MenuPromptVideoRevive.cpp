@@ -23,7 +23,7 @@ void MenuPrompt::BuildVideoRevive() {
     m_reviveClock = AddChild(ZoOfflineClockTimer::create(ThisDevice().Now(), kOfferSeconds, ClockQuickRevive,
                                                          /*maxLoopsPerTick=*/1, 2 * ZoUtils::GetDesignFontSize()),
                              kZ);
-    m_reviveClock->SetPosition(button->X() + button->Width(), button->Y());
+    m_reviveClock->SetPosition(button->X() + 1.2f * button->Width(), button->Y());
 
     m_labelRevive = AddChild(MakeLabel(TextOf("GameReviveText"), ZoUtils::GetDesignFontSize(), kOutline), kZ);
     m_labelRevive->SetPosition(m_reviveClock->X(), m_reviveClock->Y() - 1.5f * m_labelRevive->Height());

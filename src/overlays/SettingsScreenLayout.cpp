@@ -1,3 +1,4 @@
+#include "engine/widgets/Shapes.h"
 #include "foundation/AudioManager.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/ZoUtils.h"
@@ -8,6 +9,8 @@ namespace crumb {
 namespace {
 
 constexpr int kOutline = 2;
+constexpr int kNoticeZ = 100;
+constexpr Color kNoticeBand{46, 28, 18};
 
 Label* AddText(Node& page, const std::string& key, Vec2 position) {
     Label* label = page.AddChild(MakeTextLabel(key, /*factor=*/1, kOutline));
@@ -95,6 +98,16 @@ void SettingsScreenViewController::BuildCreditsPage() {
     Label* notificationId =
         page.AddChild(MakeLabel(Store().GetString(keys::kNotificationId), ZoUtils::GetDesignFontSize() / 1.5f));
     notificationId->SetPosition(Below(*line, (line->Height() + m_creditsButton->Height()) / 2));
+}
+
+void SettingsScreenViewController::ShowRestartNotice() {
+    AddDimmer(*this, kNoticeZ);
+    Label* notice = AddChild(MakeTextLabel("GdprSettingChangedText"), kNoticeZ + 1);
+    notice->SetPosition(VisibleArea().Center());
+
+    // The buttons' own texts would show through the dimmer, in between the notice's lines.
+    const Vec2 band{VisibleArea().size.x, notice->Height() + 2 * notice->GetFontSize()};
+    AddChild(Block::create({notice->GetPosition() - band / 2.0f, band}, kNoticeBand), kNoticeZ);
 }
 
 void SettingsScreenViewController::SetFocus(Focus focus) {

@@ -11,7 +11,6 @@ namespace crumb {
 namespace {
 
 constexpr int kVolumeStep = 5;
-constexpr int kNoticeZ = 100;
 
 }  // namespace
 
@@ -84,8 +83,7 @@ void SettingsScreenViewController::GdprPressed() {
     ShowConsent();
 
     // The ad plug-in learns of it at the next start. The notice that says so stays until the back key is pressed.
-    AddDimmer(*this, kNoticeZ);
-    AddChild(MakeTextLabel("GdprSettingChangedText"), kNoticeZ + 1)->SetPosition(VisibleArea().Center());
+    ShowRestartNotice();
     m_music.slider->SetEnabled(false);
     m_sound.slider->SetEnabled(false);
     for (Menu* menu : {m_creditsMenu, m_consentButton, m_exitMenu}) {

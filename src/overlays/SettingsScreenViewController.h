@@ -40,6 +40,7 @@ private:
     VolumeRow AddVolumeRow(const std::string& captionKey, const std::string& thumb, int volume, const Node& above);
     void AddConsentAndCreditsButtons();
     void BuildCreditsPage();
+    void ShowRestartNotice();
     void SetFocus(Focus focus);
 
     // SettingsScreenViewController.cpp

@@ -11,6 +11,8 @@ constexpr int kOutline = 2;
 constexpr int kIconZ = 17;
 constexpr int kCoinsZ = 18;
 constexpr int kStatusZ = 19;
+/// Pure red is too dark to read inside a black outline.
+constexpr Color kLockedRed{255, 90, 80};
 
 constexpr std::array<const char*, kStarterCount> kStarterDescriptions{"UnlocksPepperText", "UnlocksCupCakeText",
                                                                       "UnlocksDrinkText"};
@@ -40,7 +42,7 @@ Label* AddDescription(Node& pages, const std::string& key, const Node& icon, flo
 Label* AddStatus(Node& pages, bool unlocked, const Node& icon, float drop) {
     Label* status =
         AddText(pages, unlocked ? "UnlockedItemText" : "LockedItemText", {icon.X(), icon.Y() - drop}, kStatusZ);
-    status->SetTextColor(unlocked ? colors::kGreen : colors::kRed);
+    status->SetTextColor(unlocked ? colors::kGreen : kLockedRed);
     status->SetSkew({10, 10});
     return status;
 }
@@ -50,7 +52,7 @@ Sprite* AddItemRow(Node& pages, const Node& caption, const std::string& picture,
                    float depth) {
     Sprite* icon = AddSprite(pages, picture, caption.GetPosition(), kIconZ);
     icon->MoveBy({-2 * icon->Width(), -depth * icon->Height()});
-    AddDescription(pages, descriptionKey, *icon, icon->Width() / 1.5f);
+    AddDescription(pages, descriptionKey, *icon, icon->Width() / 1.25f);
     return icon;
 }
 
@@ -85,7 +87,7 @@ void UnlocksScreenViewController::AddStarterRows(float captionY) {
     const Label* caption = AddCaption(*m_pages, "UnlocksStartingPowerupText", /*page=*/0, captionY);
     const float spacing = ZoUtils::IsComputer() ? 1.5f * 1.5f : 1.15f;
     for (int row = 0; row < kStarterCount; ++row) {
-        const float depth = 1 / 1.25f + spacing * static_cast<float>(row);
+        const float depth = 1 + spacing * static_cast<float>(row);
         const Sprite* icon = AddItemRow(*m_pages, *caption, StarterIcon(row + 1), kStarterDescriptions[row], depth);
         AddStatus(*m_pages, Store().GetBool(keys::StarterUnlocked(row + 1)), *icon, icon->Height() / 3);
     }

@@ -73,6 +73,7 @@ void UnlocksScreenViewController::ConnectEvents() {
 
 void UnlocksScreenViewController::EnableButtons(float /*dt*/) {
     m_closeButton->SetEnabled(true);
+    m_closeButton->SetVisible(true);
     for (StyleRow& row : m_styles) {
         row.button->SetEnabled(row.choice->IsOwned() || row.choice->IsForSale());
         ShowStatus(row);
@@ -101,6 +102,8 @@ void UnlocksScreenViewController::OfferNeonStyle() {
 
     m_darkBackground->SetVisible(true);
     m_closeButton->SetEnabled(false);
+    // The store has its own X in the same corner.
+    m_closeButton->SetVisible(false);
     for (const StyleRow& row : m_styles) {
         row.button->SetEnabled(false);
     }
