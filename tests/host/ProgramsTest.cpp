@@ -1,0 +1,107 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/GameTest.h"
+
+namespace crumb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kProgram = CRUMB_BUILD_DIR "/crumb-quest";
+const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen ";
+
+/// The real programs, started with nothing in their environment but a home of their own.
+class LongPrograms : public GameTest {
+protected:
+    struct Outcome {
+        int status;
+        std::vector<std::string> output;
+        std::vector<std::string> errors;
+    };
+
+    Outcome Run(const std::string& settings, const std::string& program, const std::string& options = "") {
+        return RunInShell(CommandFor(settings, program, options));
+    }
+
+    /// Sends SIGTERM once the program has logged its launch.
+    Outcome RunAndEnd(const std::string& settings, const std::string& program, const std::string& options = "") {
+        return RunInShell(CommandFor(settings, program, options) + " & until grep -qs Enum output || ! kill -0 $!; " +
+                          "do sleep 0.1; done; sleep 0.5; kill $!; wait $!");
+    }
+
+    static void ExpectRefusal(const Outcome& outcome, const std::string& reason) {
+        EXPECT_EQ(outcome.status, EXIT_FAILURE);
+        EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr(reason)));
+    }
+
+private:
+    std::string CommandFor(const std::string& settings, const std::string& program, const std::string& options) {
+        return "env -i HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy " + settings +
+               " timeout --foreground -s KILL 60 '" + program + "' " + options + " >output 2>errors";
+    }
+
+    Outcome RunInShell(const std::string& command) {
+        const int result = std::system(("cd '" + TemporaryPath("") + "'; rm -f output; " + command).c_str());
+        return {WEXITSTATUS(result), ReadLines("output"), ReadLines("errors")};
+    }
+
+    std::vector<std::string> ReadLines(const std::string& name) {
+        std::ifstream file(TemporaryPath(name));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(LongPrograms, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, answer] : {std::pair{"--help", "--data-dir"}, {"--version", "Crumb Quest 1."}}) {
+        const Outcome outcome = Run("", kProgram, option);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.output, testing::Contains(HasSubstr(answer)));
+    }
+}
+
+TEST_F(LongPrograms, WhatKeepsTheGameFromStartingIsOneLine) {
+    for (const std::string option : {"--nonsense", "--window 540", "--window 0x0", "--window 540x960x2",
+                                     "--window 99999999999x960", "--language german", "--data-dir"}) {
+        ExpectRefusal(Run(kOffscreen, kProgram, option), option.substr(0, option.find(' ')));
+    }
+    ExpectRefusal(Run("", kProgram), "no display");
+    ExpectRefusal(Run("SDL_VIDEODRIVER=dummy", kProgram), "OpenGL");
+
+    fs::copy_file(kProgram, TemporaryPath("alone"));
+    ExpectRefusal(Run(kOffscreen, TemporaryPath("alone")), "assets");
+
+    Start({.storePath = TemporaryPath("data/crumb-quest.db")});
+    ExpectRefusal(Run(kOffscreen, kProgram, "--data-dir data"), "another copy");
+}
+
+TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {
+    const Outcome outcome = RunAndEnd(kOffscreen + "SDL_AUDIODRIVER=none", kProgram, "--window 360x640");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, testing::Contains("Screen size: 360.000000 640.000000"));
+    EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr("no sound device")));
+    EXPECT_TRUE(fs::exists(TemporaryPath(".local/share/crumb-quest/crumb-quest.db")));
+}
+
+TEST_F(LongPrograms, AnInstalledGameRunsFromItsPrefix) {
+    ASSERT_EQ(Run("", CRUMB_CMAKE, "--install '" CRUMB_BUILD_DIR "' --prefix prefix").status, 0);
+    EXPECT_TRUE(fs::exists(TemporaryPath("prefix/share/applications/crumb-quest.desktop")));
+    EXPECT_TRUE(fs::exists(TemporaryPath("prefix/share/icons/hicolor/256x256/apps/crumb-quest.png")));
+
+    const Outcome outcome = RunAndEnd(kOffscreen + "XDG_DATA_HOME=\"$PWD/data\"", "prefix/bin/crumb-quest-computer");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(TemporaryPath("data/crumb-quest/crumb-quest-computer.db")));
+}
+
+}  // namespace
+}  // namespace crumb
