@@ -10,6 +10,8 @@ float ChickenScale();
 /// A collected friendly, flapping away sideways. It hides when its flight is over, and can then be sent off again.
 class FlyingChicken : public GameObject {
 public:
+    static constexpr int kLocalZ = 3;
+
     FlyingChicken();
 
     static Ref<FlyingChicken> create() { return std::make_shared<FlyingChicken>(); }

@@ -20,6 +20,8 @@ struct ColorDraw {
 /// when a block lands, falls or goes, the cells involved change their colour and kind.
 class Quad : public GameObject {
 public:
+    static constexpr int kTimerLabelZ = 2;
+
     /// One that is neither a wall nor empty gets one of the first three colours.
     Quad(int row, int column, bool isWall, bool isEmpty, PairSide side, int player, b2World& world);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace crumb {
 class ExplosionAnimator;
 class TutorialManager;
 struct InputCommand;
+struct MatchReward;
 
 /// What a downward swipe does.
 enum ControlsSelected : int {
@@ -107,15 +109,15 @@ public:
     void DestroyQuadsAboveMaxHeight();
 
 private:
-    /// What a destroyed block earns and counts for.
+    /// What a destroyed block earns. It always counts toward the objective of its kind.
     struct Destruction {
         int points = 0;
         bool cratesNextToIt = false;
-        bool removeSpecial = false;
-        bool countColor = false;
-        bool countCrate = false;
+        bool countColor = true;
     };
 
+    static constexpr int kSpawnRow = 11;
+    static constexpr int kSpawnColumn = 5;
     static constexpr float kNormalDropInterval = 70;
     /// The settle timer while the pair is in play, while a colour power-up goes off, and when the level is over.
     static constexpr float kTimerStopped = -1;
@@ -135,8 +137,7 @@ private:
     bool CanBothQuadsMove(Direction direction) const;
     void MoveBothQuadsAttempt(Direction direction, bool userDrop);
     void MovePair(Direction direction, bool userDrop);
-    void FollowUpMove(Direction direction, bool userDrop);
-    void OfferLandingToTutorial(bool fromFastStep, bool userDrop);
+    void FollowUpDrop(bool userDrop);
     void EndGesture();
     void LandPair(bool userDrop);
     QuadList WritePairIntoGrid();
@@ -144,7 +145,7 @@ private:
     int SpawnRow() const;
     void PlacePairAtTop(int row);
     void ActivateGate(int row, int column);
-    bool IsAtScreenEdge(Vec2 point) const;
+    bool IsAtPhoneEdge(Vec2 point) const;
     bool TurnPair();
 
     // QuadsControllerInput.cpp
@@ -152,17 +153,19 @@ private:
     void ResetInput();
     void OnTouchBegan(const Touch& touch);
     void OnTouchMoved(const Touch& touch);
-    void SwipeDown();
-    void OnKeyboardEventPressed(Key key);
+    bool SwipesStep() const;
+    void DropBySwipe();
+    void OnKeyboardEventPressed(Key key, bool fromController = false);
     void OnKeyboardEventUp(Key key);
     void HandleCommand(const InputCommand& command);
+    std::optional<Direction> DirectionOf(Key key) const;
+    void ReleaseDownKey();
     void ReleaseKeysLetGo();
     void InputTick(float dt);
 
     // QuadsControllerSettle.cpp
     void tick(float dt);
     void RestartChain();
-    void FireNextPowerUp();
     void RunSettleStep();
     void EndChain();
     bool IsLevelLost() const;
@@ -176,28 +179,31 @@ private:
     bool StartMeal(Quad* monster, Direction direction);
     void AnimateMeal();
     void MoveBubbleQuads(bool landing);
+    void LiftStack(Quad* bubble);
     bool CreateQuadsFromQuadsCreator();
-    bool PushFromCreator(Quad* creator);
+    void PushFromCreator(Quad* creator);
     void DrawPushedBlock(const Quad& creator, Quad& target);
     void MoveQuadsCreatedFromQuadCreators();
 
     // QuadsControllerMatches.cpp
     void DestroyQuad(Quad* cell, const Destruction& how);
+    void CountDestroyed(Quad* cell, bool countColor);
     void DestroyCratesNextToThisQuad(const Quad* cell);
     bool PairUpAndDestroyMatchingQuads(const QuadList& through);
     void CreateOrActivatePowerUpsQuadsAndDestroyNormalQuads(MatchGroup group);
-    bool RewardLongMatch(const MatchGroup& group);
-    void ExplainNewPowerUp(QuadType powerUp);
+    bool RewardLongMatch(Quad* cell, const MatchReward& reward);
+    void ExplainNewPowerUp(const MatchReward& reward);
 
     // QuadsControllerPowerUps.cpp
-    void SetOffPowerUp(Quad* cell);
+    void FireNextPowerUp();
     void ActivateThisPowerUpsQuad(Quad* cell);
+    void Blast(Quad* cell);
     void DestroyRow(Quad* origin, bool byExplosion);
     void DestroyColumn(Quad* origin, bool byExplosion);
-    void Sweep(Quad* origin, DebugDrawLineType line, bool byExplosion);
-    void Blast(Quad* cell, const Quad* origin);
+    void Sweep(Quad* origin, bool vertical, bool byExplosion);
+    void SweepOneWay(const Quad* origin, Direction direction);
     void DestroyQuadsExplosion(Quad* center, int size);
-    void DestroyQuadsOfThisColor(Quad* powerUp);
+    void DestroyQuadsOfThisColor(Quad* powerUp, bool doubled);
     void UpgradeSomeVictims();
     void DestroyQuedUpQuadsFromP3(float);
     void DebugDrawLine(DebugDrawLineType type, const Quad* cell);

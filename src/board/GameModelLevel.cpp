@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "board/GameModel.h"
+#include "board/MultiplayerLocal.h"
+#include "engine/Engine.h"
+
+namespace crumb {
+namespace {
+
+/// A level file draws the grid top row first. Line 0, the top wall, is not read; the tags follow the grid.
+constexpr int kBottomRowLine = kRowCount - 1;
+constexpr int kFirstTagLine = kRowCount;
+
+/// A crowded board of two colours may never come out free of matches.
+constexpr int kMostRecoloringRounds = 2000;
+
+struct CellSymbol {
+    char symbol;
+    std::optional<QuadColors> color;  ///< none: a random food colour
+    QuadType type = QuadTypeNormal;
+    bool isWall = false;
+};
+
+constexpr std::optional<QuadColors> kRandom;
+constexpr CellSymbol kCellSymbols[] = {
+    {'R', ColorRed},
+    {'G', ColorGreen},
+    {'Y', ColorYellow},
+    {'P', ColorPurple},
+    {'B', ColorBlue},
+    {'N', ColorBlack},
+    {'A', kRandom},
+    {'E', ColorEmpty},
+    {'X', ColorWall, QuadTypeNormal, /*isWall=*/true},
+    {'0', ColorEmpty, QuadTypeNone, /*isWall=*/true},
+    {'U', ColorEmpty, QuadTypeGate},
+    {'#', ColorNone, QuadTypeCrate},
+    {'F', ColorNone, QuadTypeFriendly},
+    {'b', kRandom, QuadTypeBubble},
+    {'M', kRandom, QuadTypeMonster},
+    {'I', kRandom, QuadTypeIce},
+    {'C', kRandom, QuadTypeChameleon},
+    {'s', kRandom, QuadTypeLinePowerUp},
+    {'S', kRandom, QuadTypeExplosionPowerUp},
+    {'$', kRandom, QuadTypeColorPowerUp},
+    {'<', ColorNone, QuadTypeCreator, /*isWall=*/true},
+    {'>', ColorNone, QuadTypeCreator, /*isWall=*/true},
+    {'v', ColorNone, QuadTypeCreator, /*isWall=*/true},
+};
+
+}  // namespace
+
+void GameModel::SetPossibleColors(int count) {
+    m_possibleColors = std::clamp(count, kFewestColors, kMostColors);
+}
+
+void GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
+    if (m_grid.empty()) {
+        return;
+    }
+    for (Quad* cell : m_cells) {
+        cell->Reset();
+    }
+    m_fallingQuads.clear();
+    if (MultiplayerLocal::GetInstance()->GetMultiplayerActive()) {
+        if (seed == 0) {
+            seed = m_lastTime = ThisDevice().Now();
+        }
+        std::srand(static_cast<unsigned>(seed));
+    }
+
+    if (std::ssize(m_levelText) > kFirstTagLine) {
+        ReadTags();
+        ReadGrid();
+        if (starterPowerUp > 0) {
+            PlaceStarter(static_cast<QuadType>(starterPowerUp));
+        }
+        EnsureNoQuadsMatchAtStart();
+    }
+    m_bubbles = GetQuadsOfThisTypeAndColor(QuadTypeBubble, ColorNone);
+    RefreshMonstersVector();
+    RefreshQuadCreatorsVector();
+    if (m_isArcade) {
+        SetUpArcadeBoard();
+    }
+    m_totalQuads = static_cast<int>(std::ranges::count_if(m_cells, &Quad::HoldsBlock));
+}
+
+void GameModel::ReadTags() {
+    // From the end, so that the first of two equal tags holds.
+    for (std::size_t line = m_levelText.size() - 1; line >= kFirstTagLine; --line) {
+        const std::string& tag = m_levelText[line];
+        const int value = line + 1 < m_levelText.size() ? ZoUtils::to_int(m_levelText[line + 1]) : 0;
+        const auto objective = std::ranges::find(kObjectives, tag, &ObjectiveInfo::levelTag);
+        if (objective != kObjectives.end()) {
+            m_objectives[objective->kind] = value;
+        } else if (tag == "[moves]") {
+            m_movesLeft = value;
+        } else if (tag == "[scorePercentage]") {
+            m_scoreObjectivePercentage = value;
+        } else if (tag == "[possibleColors]") {
+            SetPossibleColors(value);
+        }
+    }
+}
+
+void GameModel::ReadGrid() {
+    for (int row = 0; row < kBottomRowLine; ++row) {
+        const std::string& line = m_levelText[kBottomRowLine - row];
+        for (int column = 0; column < kColumnCount && column < std::ssize(line); ++column) {
+            ReadCell(*m_grid[row][column], line[column]);
+        }
+    }
+}
+
+void GameModel::ReadCell(Quad& cell, char symbol) {
+    const auto found = std::ranges::find(kCellSymbols, symbol, &CellSymbol::symbol);
+    const CellSymbol entry = found != std::end(kCellSymbols) ? *found : CellSymbol{symbol, cell.GetQuadColor()};
+    cell.SetIsWall(entry.isWall);
+    cell.SetBlock(entry.color ? *entry.color : RandomColor(m_possibleColors), entry.type);
+    if (entry.type == QuadTypeCreator) {
+        cell.SetSpriteDirection(symbol);
+    }
+}
+
+void GameModel::PlaceStarter(QuadType powerUp) {
+    const auto fits = [](const Quad* cell) {
+        return cell->GetRow() <= kHighestAllowedRow && !cell->IsWall() && !cell->IsSpecialQuad();
+    };
+    if (std::ranges::none_of(m_cells, fits)) {
+        return;
+    }
+    Quad* cell = nullptr;
+    do {
+        const int row = std::rand() % (kHighestAllowedRow + 1);
+        cell = m_grid[row][std::rand() % kColumnCount];
+    } while (!fits(cell));
+    cell->SetBlock(RandomColor(m_possibleColors), powerUp);
+}
+
+void GameModel::EnsureNoQuadsMatchAtStart() {
+    for (int round = 0; round < kMostRecoloringRounds; ++round) {
+        const std::vector<MatchGroup> groups = GetAndPairUpMatchingQuads(m_cells);
+        if (groups.empty()) {
+            return;
+        }
+        for (const MatchGroup& group : groups) {
+            for (Quad* member : group) {
+                member->SetBlock(RandomColor(m_possibleColors), member->GetQuadType());
+            }
+        }
+    }
+}
+
+void GameModel::RandomizeColorOfAllQuads() {
+    for (Quad* cell : CellsWhere(&Quad::IsColoredQuad)) {
+        // Read first: the reset takes the kind away with the overlay.
+        const QuadType type = cell->GetQuadType();
+        cell->Reset();
+        cell->SetBlock(RandomColor(m_possibleColors), type);
+        cell->SetupIceBlock();
+        cell->SetupChameleonBlock();
+        if (type == QuadTypeIce || type == QuadTypeChameleon || !cell->IsSpecialQuad()) {
+            cell->RunBounceAnimation();
+        }
+    }
+    EnsureNoQuadsMatchAtStart();
+}
+
+}  // namespace crumb
