@@ -31,8 +31,10 @@ TEST_F(GameServices, KeepsTheBestScoreAndTheAchievementsAcrossARestart) {
 
     GameSharing::ShowAchievementsUI();
     Screenshot("achievements");
-    ASSERT_THAT(Game().FindPictures("AchivementsButton.png"), testing::SizeIs(1));
-    EXPECT_EQ(Game().FindPicture("AchivementsButton.png")->Y(), Game().FindText("Score 9,000 in Arcade")->Y());
+    std::vector<Node*> trophies = Game().FindPictures("AchivementsButton.png");
+    std::erase_if(trophies, [](const Node* trophy) { return trophy->GetOpacity() < 255; });
+    ASSERT_EQ(trophies.size(), 1U);
+    EXPECT_EQ(trophies[0]->Y(), Game().FindText("Score 9,000 in Arcade")->Y());
 }
 
 TEST_F(GameServices, TurningThePagesShowsEveryBoard) {

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "engine/widgets/Painting.h"
+#include "engine/widgets/Slider.h"
+#include "foundation/Widgets.h"
 #include "foundation/ZoUtils.h"
 #include "host/render/GlGraphics.h"
 #include "support/GameTest.h"
@@ -204,6 +206,43 @@ TEST_F(Renderer, StillDrawsAfterItsPagesHaveFilledUp) {
     }
     Gl().DrawImage({.image = quarters, .corners = Box({0, 0}, {40, 40})});
     EXPECT_EQ(CountPixels(Finish(), kGreen), 20 * 20);
+}
+
+TEST_F(Renderer, EveryKindOfWidgetShowsAndAnswersWithAnotherLook) {
+    Node& scene = *Stage().GetRunningScene();
+    const Vec2 centre = VisibleArea().Center();
+    Bitmap shown({1, 1});
+    const auto pictureChanges = [&] {
+        Engine::Get().Draw();
+        const Bitmap before = std::exchange(shown, Gl().GetWindow().ReadPixels());
+        return !std::ranges::equal(before.Pixels(), shown.Pixels());
+    };
+    pictureChanges();
+    EXPECT_FALSE(pictureChanges());
+
+    Sprite* jelly = ZoUtils::CreateSpriteWithShader("bgJellyTile.png", "goo", kWhite, centre, {600, 600}, &scene, 0);
+    EXPECT_TRUE(pictureChanges());
+    jelly->SetUniform("u_timePassed", {0.3f, 0.3f});
+    EXPECT_TRUE(pictureChanges());
+
+    scene.AddChild(MakeLabel("Crumbs", 60, 3))->SetPosition(centre + Vec2(0, 150));
+    EXPECT_TRUE(pictureChanges());
+
+    AddImageButton(scene, "GreenButton.png", "GreenButtonPressed.png", [](MenuItem*) {}).button->SetPosition(centre);
+    EXPECT_TRUE(pictureChanges());
+    Game().TouchDown(centre);
+    EXPECT_TRUE(pictureChanges());
+
+    Slider* slider = scene.AddChild(Slider::create("Slider_Back.png", "Slider_PressBar.png", "GoldCoin.png"));
+    slider->SetPosition(centre - Vec2(0, 150));
+    EXPECT_TRUE(pictureChanges());
+    slider->SetValue(60);
+    EXPECT_TRUE(pictureChanges());
+
+    AddParticles(scene, "particles_fireWorks.plist", "star.png", centre, 1);
+    Game().Seconds(0.3f);
+    EXPECT_TRUE(pictureChanges());
+    Screenshot("widgets");
 }
 
 }  // namespace

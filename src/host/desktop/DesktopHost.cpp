@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <glm/common.hpp>
 #include <thread>
 #include <utility>
 
@@ -26,9 +27,10 @@ constexpr std::chrono::milliseconds kNapWhileMinimised{100};
 
 PixelSize DefaultWindowSize(const BuildSettings& build, bool fullscreen, const Display& display) {
     const PixelSize shape = build.computer ? kComputerShape : kPhoneShape;
-    PixelSize space = fullscreen ? display.GetSize() : PixelSize(Vec2(display.GetUsableSize()) * kShareOfScreen);
-    if (build.computer && !fullscreen) {
-        space = glm::min(space, kComputerWindow);
+    PixelSize space = display.GetSize();
+    if (!fullscreen) {
+        const PixelSize usable = display.GetUsableSize();
+        space = build.computer ? glm::min(usable, kComputerWindow) : PixelSize(Vec2(usable) * kShareOfScreen);
     }
     // A whole multiple keeps the shape exact, and the game picks its layout by the shape.
     return shape * std::max(std::min(space.x / shape.x, space.y / shape.y), 1);

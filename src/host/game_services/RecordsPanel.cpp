@@ -13,17 +13,17 @@ namespace {
 constexpr float kBoardWidth = 310;
 constexpr float kLargestBoardScale = 1.4f;
 constexpr float kShareOfScreenWidth = 0.92f;
-constexpr Vec2 kTitlePosition{0, 128};
-constexpr Vec2 kClosePosition{136, 160};
+constexpr Vec2 kTitlePosition{0, 144};
+constexpr Vec2 kClosePosition{136, 172};
 constexpr Vec2 kHandOffset{4, -34};
 constexpr float kButtonWidth = 38;
-constexpr float kPagerY = -138;
+constexpr float kPagerY = -144;
 constexpr float kArrowX = 72;
 
 constexpr int kRowsPerPage = 6;
-constexpr Vec2 kRowSize{256, 32};
-constexpr float kRowPitch = 36;
-constexpr float kFirstRowY = 83;
+constexpr Vec2 kRowSize{256, 30};
+constexpr float kRowPitch = 33;
+constexpr float kFirstRowY = 64;
 constexpr float kIconWidth = 26;
 constexpr float kRowPadding = 6;
 constexpr float kWidestValue = 110;
@@ -33,7 +33,8 @@ constexpr Color kRowColor{10, 70, 80, 150};
 constexpr Color kFeaturedRowColor{235, 130, 30, 235};
 constexpr Color kOutlineColor{60, 32, 16};
 constexpr Color kScoreColor{255, 224, 90};
-constexpr Color kUnearnedColor{190, 222, 220};
+constexpr Color kUnearnedColor{205, 232, 230};
+constexpr int kUnearnedOpacity = 90;
 
 struct TextPlace {
     Vec2 position;
@@ -53,9 +54,10 @@ float AddText(Node& parent, const std::string& text, Color color, const TextPlac
     return label->GetBoundingBox().size.x;
 }
 
-void AddPicture(Node& parent, const std::string& picture, Vec2 position, float width) {
+Sprite* AddPicture(Node& parent, const std::string& picture, Vec2 position, float width) {
     Sprite* sprite = AddSprite(parent, picture, position);
     sprite->SetScale(width / sprite->Width());
+    return sprite;
 }
 
 }  // namespace
@@ -126,8 +128,12 @@ void RecordsPanel::ShowPage(int page) {
 void RecordsPanel::AddRow(const Row& row, float y) {
     const Rect box{Vec2(0, y) - kRowSize / 2.0f, kRowSize};
     m_pageContent->AddChild(Block::create(box, row.isFeatured ? kFeaturedRowColor : kRowColor));
-    AddPicture(*m_pageContent, row.isEarned ? "AchivementsButton.png" : "lock.png",
-               {box.Left() + kRowPadding + kIconWidth / 2, y}, kIconWidth);
+    Sprite* trophy =
+        AddPicture(*m_pageContent, "AchivementsButton.png", {box.Left() + kRowPadding + kIconWidth / 2, y}, kIconWidth);
+    if (!row.isEarned) {
+        trophy->SetColor(colors::kGrey);
+        trophy->SetOpacity(kUnearnedOpacity);
+    }
 
     const float left = box.Left() + kIconWidth + 2 * kRowPadding;
     float right = box.Right() - kRowPadding;
