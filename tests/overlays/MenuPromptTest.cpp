@@ -1,5 +1,7 @@
 #include "overlays/MenuPrompt.h"
 
+#include <fstream>
+
 #include "board/ModelAccessor.h"
 #include "economy/Banner.h"
 #include "economy/Inventory.h"
@@ -134,6 +136,29 @@ TEST_F(StartPrompt, TheLastUnitCanBeGivenBackAndClosingTakesNothing) {
     TapYes();
     EXPECT_THAT(m_map->startedWith, ElementsAre(0));
     EXPECT_THAT(Stocks(), ElementsAre(1, 9, 9));
+}
+
+TEST_F(StartPrompt, ShowsTheFirstTargetScoreOfTheLevelFile) {
+    // The built assets, and a level of this test's own.
+    namespace fs = std::filesystem;
+    const fs::path assets = TemporaryPath("assets");
+    fs::create_directories(assets / "Res_Small");
+    for (const auto& entry : fs::directory_iterator(fs::path(BuiltAssetFolder()) / "Res_Small")) {
+        fs::create_symlink(entry, assets / "Res_Small" / entry.path().filename());
+    }
+    Start({.assetFolder = assets});
+    AddPrompt({.withStarters = true});
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"XEEX\r\n[scorePercentage]\r\n1200\r\n[scorePercentage]\r\n99\r\n", "1200"},
+        {"XEEX\r\n[scorePercentage]\r\n", "0"},
+        {"", "0"},
+    };
+    for (const auto& [file, score] : cases) {
+        std::ofstream(assets / "Res_Small" / "trayKeeperLvl900.txt") << file;
+        m_prompt->SetLevelSelected(1900);
+        EXPECT_TRUE(Game().FindText("Target score:  " + score)) << file;
+    }
 }
 
 TEST_F(StartPrompt, TheInvitationPulsesOnlyOnceASlotIsUnlocked) {
