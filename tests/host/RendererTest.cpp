@@ -197,7 +197,9 @@ TEST_F(Renderer, ATruncatedPictureIsReportedAndShowsAsAPlaceholder) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(m_lastPath)));
 }
 
-TEST_F(Renderer, StillDrawsAfterItsPagesHaveFilledUp) {
+using LongRenderer = Renderer;
+
+TEST_F(LongRenderer, StillDrawsAfterItsPagesHaveFilledUp) {
     const int quarters = MakeQuarters(40);
     for (char letter = '!'; letter <= '~'; ++letter) {
         Gl().DrawImage({.image = quarters, .corners = Box({0, 0}, {40, 40})});
