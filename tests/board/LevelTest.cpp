@@ -1,0 +1,137 @@
+#include "support/BoardTest.h"
+
+namespace crumb {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using Levels = BoardTest;
+
+TEST_F(Levels, EveryCharacterAndTagIsRead) {
+    const Rows rows{"XEEEEvEEEEX", ">sS$#FbMIC<", "XRGYPBN0UEX"};
+    Tags tags{{"[moves]", 21}, {"[scorePercentage]", 900}, {"[possibleColors]", 5}};
+    for (const ObjectiveInfo& objective : kObjectives) {
+        tags.emplace_back(objective.levelTag, 100 + objective.kind);
+    }
+    PrepareFile(DrawLevel(rows, tags));
+
+    EXPECT_EQ(Board(), rows);
+    EXPECT_EQ(Model().GetTotalQuads(), 15);
+    EXPECT_EQ(Model().GetMovesLeft(), 21);
+    EXPECT_EQ(Model().GetScoreObjectivePercentage(), 900);
+    EXPECT_EQ(Model().GetPossibleColors(), 5);
+    for (const ObjectiveInfo& objective : kObjectives) {
+        EXPECT_EQ(Model().GetObjective(objective.kind), 100 + objective.kind);
+    }
+    ExpectSoundBoard();
+}
+
+TEST_F(Levels, AFreshBoardHasNoMatch) {
+    Prepare({"XAAAAAAAAAX", "XbbbMMMIIIX", "XAAAAAAAAAX", "XRRRGGGYYYX"}, {.asDrawn = false});
+    EXPECT_EQ(Row(3), "XbbbMMMIIIX");
+    ExpectSoundBoard();
+}
+
+TEST_F(Levels, AStarterInAnEmptyCellCountsAsABlock) {
+    Prepare(Rows(8, "X0000E0000X"), {.starter = QuadTypeExplosionPowerUp});
+    ASSERT_THAT(Model().GetPowerupQuads(), SizeIs(1));
+    EXPECT_EQ(Model().GetPowerupQuads()[0]->GetQuadType(), QuadTypeExplosionPowerUp);
+    EXPECT_EQ(Model().GetPowerupQuads()[0]->GetColumn(), 5);
+    EXPECT_EQ(Model().GetTotalQuads(), 1);
+}
+
+TEST_F(Levels, TheShuffleKeepsIceAndChameleons) {
+    Prepare({"XICIC#NbMsX"});
+    Model().RandomizeColorOfAllQuads();
+    EXPECT_EQ(Row(1), "XICIC#NbMsX");
+    EXPECT_THAT(Game().FindPictures("square_ice.png"), SizeIs(2));
+    ExpectSoundBoard();
+}
+
+TEST_F(Levels, TwoPlayersGetTheSameBoardTwelveCellsApart) {
+    Screen().AddSecondPlayer();
+    const LevelTextFile level = DrawLevel(Rows(4, "XAAAAAAAAAX"));
+    PrepareFile(level);
+    Game().JumpClock(5);
+    Model(2).SetCurrentLevelTextFile(level);
+    Model(2).LoadLevel(/*starterPowerUp=*/0, Model(1).GetLastTime());
+
+    EXPECT_EQ(BoardText(Model(2)), Board());
+    EXPECT_NEAR(Model(2).GetQuad(1, 1)->GetSprite()->X() - Cell(1, 1).GetSprite()->X(),
+                12 * Cell(1, 1).GetOriginalContentSize().x, 0.01);
+}
+
+using BadLevels = BoardTest;
+
+TEST_F(BadLevels, TagsThatAreMisspeltOrLackAValueReadNothing) {
+    LevelTextFile lines = DrawLevel({});
+    lines.insert(lines.end(), {"[moves]", "abc", "[crate] ", "4", "[ice]", "2", "[score]"});
+    PrepareFile(lines);
+    EXPECT_EQ(Model().GetMovesLeft(), 0);
+    EXPECT_EQ(Model().GetCratesObjective(), 0);
+    EXPECT_EQ(Model().GetIceObjective(), 2);
+    EXPECT_EQ(Model().GetScoreObjective(), 0);
+}
+
+TEST_F(BadLevels, OddLinesAndShortFilesLeaveTheirCellsAlone) {
+    Prepare({"XRGYRGYRGYX", "XGYRGYRGYRX"});
+    PrepareFile(DrawLevel({"XNx", "XNNNNNNNNNXRRRR"}));
+    const Rows expected{"XNGYRGYRGYX", "XNNNNNNNNNX"};
+    EXPECT_EQ(Board(), expected);
+
+    LevelTextFile fourteenLines = DrawLevel({});
+    fourteenLines.resize(14);
+    for (const LevelTextFile& lines : {fourteenLines, LevelTextFile{}}) {
+        PrepareFile(lines);
+        EXPECT_EQ(Board(), expected);
+    }
+    PrepareFile({}, {.mode = BoardSetup::ClassicArcade, .arcadeStartLevel = 20});
+}
+
+TEST_F(BadLevels, TheColourCountStaysWithinTwoToFive) {
+    Prepare({"XAAAAAAAAAX"}, {.tags = {{"[possibleColors]", 0}}});
+    EXPECT_EQ(Model().GetPossibleColors(), 2);
+    Prepare({}, {.tags = {{"[possibleColors]", 9}}, .mode = BoardSetup::EndlessArcade, .arcadeStartLevel = 15});
+    EXPECT_EQ(Model().GetPossibleColors(), 5);
+}
+
+TEST_F(BadLevels, LoadingGivesUpOnWhatCannotBeDone) {
+    Prepare(Rows(8, "X#########X"), {.starter = QuadTypeLinePowerUp});
+    EXPECT_THAT(Model().GetPowerupQuads(), IsEmpty());
+
+    Prepare(Rows(12, "AAAAAAAAAAA"), {.tags = {{"[possibleColors]", 2}}, .asDrawn = false});
+    EXPECT_EQ(Model().GetTotalQuads(), 132);
+}
+
+TEST_F(BadLevels, NothingLeavesTheGridThroughAnOpenBorder) {
+    LevelTextFile lines = DrawLevel(Rows(12, "EEEEEEEEEEE"), {{"[moves]", 9}, {"[score]", 9999}});
+    lines[13] = "EEEEFEEEEEM";
+    PrepareFile(lines);
+    Settle();
+    for (const int column : {-3, -3, 12}) {
+        Drop(ColorBlack, ColorBlack, column);
+        Settle();
+    }
+    EXPECT_THAT(Row(0), testing::MatchesRegex("NNE{7}[NE]M"));
+    EXPECT_EQ(Model().GetTotalQuads(), 6) << "the monster, and all the toast but what it ate";
+    ExpectSoundBoard();
+}
+
+TEST_F(BadLevels, APairThatComesInOverWallsLeavesNoBlockInThem) {
+    Load(Rows(11, "XEEEEXXEEEX"));
+    PassTurn(5);
+    EXPECT_EQ(Row(11), "XEEEEXXEEEX");
+    ExpectSoundBoard();
+}
+
+TEST_F(BadLevels, CreatorsThatMatchEachOthersFoodStillLetThePlayerMove) {
+    Prepare({"XvvvEEEEEEX", "XEEEEEEEEEX"}, {.tags = {{"[possibleColors]", 2}}});
+    for (Quad* creator : Model().GetQuadsCreator()) {
+        creator->SetLastQuadColorSpawned(ColorRed);
+    }
+    Settle();
+    EXPECT_TRUE(Controller().IsPairInPlay());
+}
+
+}  // namespace
+}  // namespace crumb
