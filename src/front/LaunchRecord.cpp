@@ -1,0 +1,61 @@
+#include "front/LaunchRecord.h"
+
+#include <ctime>
+
+#include "board/BoardTypes.h"
+#include "economy/Inventory.h"
+#include "engine/Engine.h"
+#include "foundation/AudioManager.h"
+#include "foundation/StoreKeys.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kFirstMusicVolume = 25;
+constexpr int kFirstSoundVolume = 100;
+
+struct StarterMilestone {
+    int level;
+    int powerUp;
+};
+constexpr StarterMilestone kStarterMilestones[] = {{20, 1}, {30, 2}, {42, 3}};
+
+void RestoreStarterSlots() {
+    for (const auto& [level, powerUp] : kStarterMilestones) {
+        if (Store().GetInt(keys::LevelPercentage(level)) > 0) {
+            Store().SetBool(keys::StarterUnlocked(powerUp), true);
+        }
+    }
+}
+
+int LocalDayOfMonth(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local.tm_mday;
+}
+
+}  // namespace
+
+void RecordLaunch(std::int64_t now) {
+    SettingsStore& store = Store();
+    if (store.GetInt(keys::kFoodStyleSelected) == 0) {
+        store.SetInt(keys::kFoodStyleSelected, FoodStyleDefault);
+    }
+    RestoreStarterSlots();
+    store.AddToInt(keys::kLaunchTimes, 1);
+    store.SetInt(keys::kLastDayLaunched, LocalDayOfMonth(now));
+
+    const int lastLaunch = store.GetInt(keys::kLastLaunchEpochTime);
+    if (lastLaunch < 1) {
+        inventory::RefillLives();
+    }
+    if (lastLaunch == 0) {
+        store.SetInt(keys::kMusicVolume, kFirstMusicVolume);
+        store.SetInt(keys::kSoundVolume, kFirstSoundVolume);
+        store.SetBool(keys::kHapticToggled, true);
+    }
+    AudioManager::GetInstance()->SetVolume(store.GetInt(keys::kMusicVolume), store.GetInt(keys::kSoundVolume));
+    store.SetInt(keys::kLastLaunchEpochTime, static_cast<int>(now));
+}
+
+}  // namespace crumb
