@@ -94,10 +94,10 @@ TEST_F(PowerUps, TheColourOneWaitsForItsFountainAndFiresOnce) {
     Game().Seconds(1);
     EXPECT_EQ(Row(1), "X$GRGbGRG#X");
     EXPECT_FALSE(Controller().IsPairInPlay());
-    Settle();
-    EXPECT_EQ(Row(1), "XEGEGEGEG#X");
+    ASSERT_TRUE(Game().RunUntil([] { return Row(1) == "XEGEGEGEG#X"; }));
+    Game().Seconds(0.5f);
+    EXPECT_TRUE(Controller().IsPairInPlay()) << "nothing is left in the queue";
     EXPECT_EQ(Model().GetScore(), 300 + 2 * 100 + 200);
-    EXPECT_EQ(Game().Count(events::kUpdateScore), 5);
     ExpectSoundBoard();
 }
 

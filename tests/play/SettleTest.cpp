@@ -103,7 +103,7 @@ TEST_F(Settling, TheLevelIsNotLostBeforeALiftHasMadeItsMatch) {
          {.tags = {{"[moves]", 1}, {"[score]", 0}, {"[monster]", 1}}, .paint = "RB"});
     Cell(1, 1).SetTimer(1);
     Drop(ColorBlack, ColorBlack, /*column=*/8);
-    // After a fall or a long wait the settle timer is due all through the lift.
+    // As after a match, the settle timer is due all through the lift.
     Controller().SetTimerDropSingleQuads(100);
     Settle();
     EXPECT_EQ(Model().GetMonstersDestroyed(), 1);
@@ -112,11 +112,9 @@ TEST_F(Settling, TheLevelIsNotLostBeforeALiftHasMadeItsMatch) {
 }
 
 TEST_F(Settling, AGateWaitsForTheBlockThatIsFallingIntoIt) {
-    Load({"XEEEEEEEEEX", "XUM0EEEEEEX"});
-    Drop(ColorGreen, ColorRed, /*column=*/1, /*turns=*/1);
-    Cell(1, 2).SetTimer(0);
-    Settle();
-    EXPECT_EQ(Board(), Rows{"XGM0EEEEEEX"});
+    // The red is half way in when the gate, which the green has left, is due to close.
+    Load({"XREEEEEEEEX", "XEEEEEEEEEX", "XEEEEEEEEEX", "XGEEEEEEEEX", "XUEEEEEEEEX", "XEEEEEEEEEX", "XEEEEEEEEEX"});
+    EXPECT_EQ(Board(), (Rows{"XXEEEEEEEEX", "XREEEEEEEEX", "XGEEEEEEEEX"}));
     ExpectSoundBoard();
 }
 
