@@ -139,14 +139,16 @@ private:
     void MovePair(Direction direction, bool userDrop);
     void FollowUpDrop(bool userDrop);
     void EndGesture();
-    void LandPair(bool userDrop);
-    QuadList WritePairIntoGrid();
-    void PlayLandingEffects(const QuadList& cells, bool userDrop);
     int SpawnRow() const;
     void PlacePairAtTop(int row);
     void ActivateGate(int row, int column);
     bool IsAtPhoneEdge(Vec2 point) const;
     bool TurnPair();
+
+    // QuadsControllerLanding.cpp
+    void LandPair(bool userDrop);
+    QuadList WritePairIntoGrid();
+    void PlayLandingEffects(const QuadList& cells, bool userDrop);
 
     // QuadsControllerInput.cpp
     void ListenToInput();
