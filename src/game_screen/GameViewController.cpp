@@ -1,0 +1,183 @@
+#include "game_screen/GameViewController.h"
+
+#include "board/ModelAccessor.h"
+#include "economy/AdsManager.h"
+#include "economy/Inventory.h"
+#include "economy/StoreMenuManager.h"
+#include "engine/resources/PhysicsShapeCache.h"
+#include "foundation/SceneAccessor.h"
+#include "overlays/MenuPrompt.h"
+
+namespace crumb {
+
+Ref<Scene> GameViewController::createScene() {
+    Ref<Scene> scene = Scene::create();
+    scene->AddChild(create());
+    SceneAccessor::GetInstance()->SetGameViewControllerScene(scene.get());
+    return scene;
+}
+
+GameViewController::GameViewController()
+    : m_world(std::make_unique<b2World>(b2Vec2(0, 0))),
+      m_adsManager(AdsManager::GetInstance()),
+      m_topBar(AddTopBar()),
+      m_messagePanel(*this),
+      m_players{PlayerSide(*this, *m_topBar, 1), PlayerSide(*this, *m_topBar, 2)},
+      m_helperBar(*this, [this](HelperKind kind) { HelperButtonSelected(kind, /*hideSkip=*/false); }),
+      m_endPanel(*this, {.green = [this] { Retry(); },
+                         .second = [this] { ExitLevel(); },
+                         .leaderboards = [this] { Leaderboards(); },
+                         .video = [this] { WatchVideoButtonPressed(); }}) {
+    PhysicsShapeCache::GetInstance()->AddShapesFromFile("shapedefs.plist");
+    m_world->SetAllowSleeping(false);
+    m_world->SetContinuousPhysics(true);
+    m_world->SetContactListener(this);
+
+    InitGameModelQuads(1);
+    if (MultiplayerLocal::GetInstance()->GetMultiplayerActive()) {
+        InitGameModelQuads(2);
+    }
+
+    AddTopButtons();
+    AddCoinCounter();
+    AddControlsHelp();
+    AddRevivePrompt();
+    if (ZoUtils::IsDebug()) {
+        AddFoodStyleButton();
+    }
+
+    const Vec2 firstHelper = m_helperBar.GetButtonPosition(DeathTouch);
+    Tutorial().SetHandPositionForHowToBuy(firstHelper.x, firstHelper.y);
+    Tutorial().SetTopUIHeightValueReference(m_topBar->Y());
+    Tutorial().SetMenuPromptNode(m_menuPrompt, m_endPanel.GetGameOverLabel());
+
+    ListenToHudEvents();
+    ListenToEndings();
+    ListenToHelperEvents();
+    ListenToInput();
+    Schedule(&GameViewController::tick);
+}
+
+// The quads end with the layer's children, and their bodies with the world; neither looks at the other on its way out.
+GameViewController::~GameViewController() = default;
+
+Sprite* GameViewController::AddTopBar() {
+    const char* picture = "InGameTopUiObjectives.png";
+    Sprite* bar = AddSprite(*this, picture, VisibleArea().Center(), screen_z::kHud);
+    bar->SetY(TopRowY(bar->Height()));
+    bar->SetScaleY(1.1f);
+    if (ZoUtils::IsComputer()) {
+        bar->SetScaleX(2.75f);
+    }
+    if (HasNotch()) {
+        AddSprite(*this, picture, bar->GetPosition() + Vec2(0, bar->Height()), screen_z::kHud)->SetFlippedY(true);
+    }
+    return bar;
+}
+
+void GameViewController::AddTopButtons() {
+    const auto add = [this](const std::string& picture, MenuItem::Callback callback) {
+        MenuItem* button =
+            AddImageButton(*this, picture + ".png", picture + "Pressed.png", std::move(callback), screen_z::kHudText)
+                .button;
+        button->SetScale(0.75f);
+        return button;
+    };
+    m_exitButton = add("BackBttn", [this](MenuItem*) { ExitLevelWithPromptPressed(); });
+    m_exitButton->SetPosition(VisibleArea().Right() - m_exitButton->Width() / 2,
+                              FirstPlayer().hud.GetScoreLabel()->Y() - m_exitButton->Height());
+    m_pauseButton = add("Pause", [this](MenuItem*) { Pause(); });
+    m_pauseButton->SetPosition(m_exitButton->GetPosition() - Vec2(m_pauseButton->Width(), 0));
+    ZoUtils::SetPauseButtonYPosition(m_pauseButton->Y());
+}
+
+void GameViewController::AddCoinCounter() {
+    m_coinPile = AddSprite(*this, "GoldPile.png", m_topBar->GetPosition(), screen_z::kHudText);
+    m_coinPile->SetX(VisibleArea().Left() + m_coinPile->Width() / 2);
+    m_coinsLabel =
+        AddChild(MakeLabel(ZoUtils::to_string(inventory::Coins()), ZoUtils::GetDesignFontSize()), screen_z::kHudText);
+    m_coinsLabel->SetAnchor({0, 0.5f});
+    m_coinsLabel->SetPosition(m_coinPile->GetPosition() + Vec2(m_coinPile->Width() / 1.5f, 0));
+    SetAllVisible({m_coinPile, m_coinsLabel}, false);
+}
+
+void GameViewController::AddControlsHelp() {
+    const auto add = [this](const char* text, float side) {
+        Label* label = AddChild(MakeLabel(text, ZoUtils::GetDesignFontSize(), kTextOutline), screen_z::kBehindDimmer);
+        label->SetPosition(VisibleArea().Center().x + side * label->Width() / 1.5f, VisibleArea().Bottom() + 50);
+        label->SetVisible(false);
+        return label;
+    };
+    m_controlsLabels = {add("P1 CONTROLS: WASD & SPACE BAR OR JOYSTICK 1         ", -1),
+                        add("P2 CONTROLS: ARROW KEYS & RIGHT CTRL OR JOYSTICK 2", 1)};
+}
+
+void GameViewController::AddRevivePrompt() {
+    m_menuPrompt = AddChild(MenuPrompt::create(FirstPlayer().controller->GetDarkBg(), "", {.withVideoRevive = true}),
+                            screen_z::kHudText);
+    m_menuPrompt->SetVisible(false);
+}
+
+void GameViewController::AddFoodStyleButton() {
+    Label* number = AddChild(MakeLabel(ZoUtils::to_string(Model().GetQuadsSpriteId()), ZoUtils::GetDesignFontSize()),
+                             screen_z::kUnlockText);
+    const auto ChangeFoodSprites = [this, number](MenuItem*) {
+        ApplyFoodStyle(GameModel::kNextFoodStyle);
+        number->SetText(ZoUtils::to_string(Model().GetQuadsSpriteId()));
+    };
+    MenuItem* button = AddImageButton(*this, "ZoLogo.png", "ZoLogo.png", ChangeFoodSprites, screen_z::kHudText).button;
+    // Small enough for the gap between the two middle helpers.
+    const float size = 16;
+    button->SetScale(size / button->Width());
+    button->SetPosition(VisibleArea().Center().x, VisibleArea().Bottom() + size / 2);
+    number->SetPosition(button->GetPosition() + Vec2(0, size));
+}
+
+void GameViewController::InitGameModelQuads(int player) {
+    PlayerSide& side = m_players[player == 1 ? 0 : 1];
+    if (side.model) {
+        return;
+    }
+    GameModel* model = ModelAccessor::GetInstance()->GetGameModel(side.number);
+    model->SetEventDispatcher(&Engine::Get().GetEvents());
+    model->InitQuads(*this, *m_world, /*preload=*/side.number == 1);
+    side.controller =
+        AddChild(QuadsController::create(QuadsController::CreatePair(*this, side.number, *m_world), side.number),
+                 screen_z::kController);
+    side.controller->ToggleTickState(false);
+    model->GetArcadeModeManager()->SetQuadsController(side.controller);
+
+    const QuadList pair = side.controller->GetUserControlledQuads();
+    side.gameObjects.assign(model->GetCells().begin(), model->GetCells().end());
+    side.gameObjects.insert(side.gameObjects.end(), pair.begin(), pair.end());
+    // Last, since the listeners take a player with a model for complete.
+    side.model = model;
+}
+
+void GameViewController::RemoveSecondBoard() {
+    PlayerSide& second = m_players[1];
+    if (!second.model) {
+        return;
+    }
+    second.gameObjects.clear();
+    second.controller->TakeDown();
+    second.controller = nullptr;
+    second.model = nullptr;
+    ModelAccessor::GetInstance()->DestroyP2GameModel();
+}
+
+std::span<GameViewController::PlayerSide> GameViewController::Players() {
+    return std::span(m_players).first(Mode().twoPlayers ? 2 : 1);
+}
+
+GameMode GameViewController::Mode() const {
+    return {.arcade = Model().IsArcadeMode(),
+            .classic = Model().IsClassicArcadeMode(),
+            .twoPlayers = MultiplayerLocal::GetInstance()->GetMultiplayerActive() && m_players[1].model};
+}
+
+bool GameViewController::IsStoreOpen() {
+    return StoreMenuManager::GetInstance()->IsVisible();
+}
+
+}  // namespace crumb

@@ -1,0 +1,130 @@
+#include "foundation/Events.h"
+#include "foundation/StoreKeys.h"
+#include "game_screen/GameViewController.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kMiddleColumn = kColumnCount / 2;
+constexpr int kInstructionRow = 12;
+/// This level's lesson is played with a standing pair.
+constexpr int kStandingPairLevel = 2;
+
+}  // namespace
+
+void GameViewController::SetupUi(float) {
+    MultiplayerLocal::GetInstance()->ResetQueues();
+    if (MultiplayerLocal::GetInstance()->GetMultiplayerActive()) {
+        InitGameModelQuads(2);
+    } else {
+        RemoveSecondBoard();
+    }
+
+    SetUpHud();
+    m_intro.Start(Mode());
+    for (const PlayerSide& player : Players()) {
+        player.model->PositionQuadsLabels();
+        player.controller->SetVisible(false);
+        SetUpLesson(player);
+    }
+    // After all the lessons: the end of one sets every controller going.
+    for (const PlayerSide& player : Players()) {
+        player.controller->Reset(/*resetGrid=*/false);
+        for (Quad* cell : player.model->GetCells()) {
+            cell->SetupIceBlock();
+            cell->SetupChameleonBlock();
+            cell->SetupBackgroundSprite();
+        }
+    }
+    m_shake.ResetShakeVars();
+    m_helperBar.SetUpForLevel();
+    RefreshHelperBar();
+    SendEvent(events::kDestroyFlyingChickens);
+
+    ApplyFoodStyle(Store().GetInt(keys::kFoodStyleSelected));
+    m_background.SetUp(/*visible=*/Model().GetQuadsSpriteId() != FoodStyleNeon);
+    if (IsBuyLessonDue()) {
+        for (const PlayerSide& player : Players()) {
+            player.model->SetLocalZOrderOfAllQuads(screen_z::kBehindDimmer, screen_z::kBehindDimmer);
+        }
+    }
+}
+
+void GameViewController::SetUpHud() {
+    const GameMode mode = Mode();
+    for (PlayerSide& player : m_players) {
+        player.hud.SetUpForLevel(mode);
+        player.objectives.SetUpForLevel(Model(), mode, player.hud.GetPlaceUnderMoves());
+    }
+    for (PlayerSide& player : Players()) {
+        player.hud.PlaceHeightMarker(player.CellPosition(kHighestAllowedRow, kMiddleColumn));
+    }
+
+    // The controls are explained in the first game for two only.
+    SetAllVisible({m_controlsLabels[0], m_controlsLabels[1]}, mode.twoPlayers && m_showControlsHelp);
+    m_showControlsHelp = m_showControlsHelp && !mode.twoPlayers;
+
+    m_exitButton->SetVisible(false);
+    m_endPanel.SetHandVisible(false);
+    m_endPanel.HideUnlockLabel();
+    m_endPanel.HideExitQuestion();
+}
+
+void GameViewController::SetUpLesson(const PlayerSide& player) {
+    TutorialManager& tutorial = player.Tutorial();
+    tutorial.SetupTutorialUi(player.CellPosition(kInstructionRow, kMiddleColumn));
+    tutorial.CreateTutorialButtons();
+    tutorial.ResetScale(/*countCycle=*/false);
+    tutorial.SetScale(0);
+
+    if (!TutorialManager::LevelHasLesson(LevelId())) {
+        tutorial.SetTutorialState(TutorialEnded, /*notify=*/false);
+        tutorial.SetVisible(false);
+        for (Sprite* ghost : tutorial.GetGhostQuadsSprites()) {
+            ghost->SetVisible(false);
+        }
+        return;
+    }
+    tutorial.SetVisible(true);
+    tutorial.SetupTutorialForLevel(player.model->GetCurrentLevelid());
+    // There are no helpers to buy in the computer variant.
+    if (ZoUtils::IsComputer() && LevelId() == kBuyLessonLevel) {
+        tutorial.EndTutorial(/*skipped=*/true, /*notify=*/false);
+    }
+}
+
+void GameViewController::ApplyFoodStyle(int style) {
+    Model().ChangeQuadsSpriteId(style);
+    for (Quad* block : FirstPlayer().controller->GetUserControlledQuads()) {
+        block->SetSpriteNameExtension(Model().GetQuadsSpriteNameExtension());
+        block->SetQuadColor(block->GetQuadColor());
+    }
+}
+
+void GameViewController::StartPlay() {
+    QuadsController& controller = *FirstPlayer().controller;
+    const TutorialState state = Tutorial().GetTutorialState();
+    if (LevelId() == kStandingPairLevel) {
+        controller.RotateUserControlledQuads(nullptr, /*fromTouch=*/false, /*fromKey=*/false);
+    }
+    if (state == SwipeLeft) {
+        controller.SetPairVisible(true);
+    }
+    m_exitButton->SetVisible(!Tutorial().IsVisible());
+
+    // The pair stays put while a lesson waits for the player's first moves or for Next.
+    const bool inLesson = Tutorial().GetInitialized();
+    const bool pairMayFall = !inLesson || state == TutorialEnded || (LevelId() == 1 && state > TapToRotate);
+    for (const PlayerSide& player : Players()) {
+        player.controller->SetVisible(true);
+        if (pairMayFall) {
+            player.controller->ToggleTickState(true);
+            player.Tutorial().ResetScale(/*countCycle=*/false);
+        }
+        if (inLesson) {
+            player.Tutorial().ToggleTickState(true);
+        }
+    }
+}
+
+}  // namespace crumb

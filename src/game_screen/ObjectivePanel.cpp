@@ -1,0 +1,139 @@
+#include "game_screen/ObjectivePanel.h"
+
+#include <algorithm>
+
+namespace crumb {
+namespace {
+
+/// The order in which objectives claim the slots.
+constexpr std::array kClaimOrder{ObjectiveReds,      ObjectiveGreens,     ObjectiveYellows, ObjectivePurples,
+                                 ObjectiveBlues,     ObjectiveBlacks,     ObjectiveCrates,  ObjectiveIce,
+                                 ObjectiveChameleon, ObjectiveFriendlies, ObjectiveBubbles, ObjectiveClearLevel,
+                                 ObjectiveScore,     ObjectiveMonsters};
+
+/// Where the objectives of a row of one, two and three stand, in steps from its middle.
+constexpr float kRowSteps[3][3] = {{0}, {-1, 1}, {0, 2, -2}};
+constexpr float kRowStepInIcons = 1 / 1.5f;
+constexpr float kFlightPointsPerFrame = 6;
+
+Ref<Node> MakeIcon(const ObjectiveInfo& objective) {
+    if (objective.icon) {
+        return Sprite::create(objective.icon);
+    }
+    if (objective.kind == ObjectiveScore) {
+        // The empty second line lifts the word above its counter.
+        const LocalizedText score = Localize(objective.textKey);
+        return MakeLabel(score.text + "\n ", score.FontSize() / 1.25f);
+    }
+    return MakeTextLabel(objective.textKey);
+}
+
+}  // namespace
+
+ObjectivePanel::ObjectivePanel(Node& screen, const Node& topBar, int player) : m_topBar(topBar), m_player(player) {
+    for (Sprite*& background : m_objectiveBackgrounds) {
+        background = AddSprite(screen, "ObjectivesCounterLabelBackground.png", kParkingPlace, screen_z::kHudText);
+    }
+    for (const ObjectiveInfo& objective : kObjectives) {
+        m_objectiveIcons[objective.kind] = screen.AddChild(MakeIcon(objective), screen_z::kHud);
+        m_objectiveCounters[objective.kind] =
+            screen.AddChild(MakeLabel("", ZoUtils::GetDesignFontSize()), screen_z::kHudText);
+    }
+    HideAll();
+}
+
+void ObjectivePanel::HideAll() {
+    const auto hide = [](Node* node) { node->SetVisible(false); };
+    std::ranges::for_each(m_objectiveBackgrounds, hide);
+    std::ranges::for_each(m_objectiveIcons, hide);
+    std::ranges::for_each(m_objectiveCounters, hide);
+    m_objectivesShown.clear();
+}
+
+std::vector<UiObjectiveSprite> ObjectivePanel::KindsToShow(const GameModel& level) {
+    std::vector<UiObjectiveSprite> kinds;
+    for (UiObjectiveSprite kind : kClaimOrder) {
+        if (level.GetObjective(kind) > 0 && kinds.size() < kSlotCount) {
+            kinds.push_back(kind);
+        }
+    }
+    std::ranges::sort(kinds);
+    return kinds;
+}
+
+void ObjectivePanel::SetUpForLevel(const GameModel& level, GameMode mode, Vec2 placeUnderMoves) {
+    HideAll();
+    if (m_player == 2 && !mode.twoPlayers) {
+        return;
+    }
+    const std::vector<UiObjectiveSprite> kinds = KindsToShow(level);
+    const Vec2 rowCenter = m_topBar.GetPosition() + Vec2(TopBarShareCenter(m_player, mode.twoPlayers, IconWidth()), 0);
+    for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
+        const UiObjectiveSprite kind = kinds[slot];
+        Node* icon = m_objectiveIcons[kind];
+        Label* counter = m_objectiveCounters[kind];
+        Sprite* background = m_objectiveBackgrounds[slot];
+        const bool counted = kind != ObjectiveClearLevel;
+        icon->SetVisible(true);
+        SetAllVisible({counter, background}, counted);
+        counter->SetText(ZoUtils::to_string(level.GetObjective(kind)));
+
+        const float rowOffset = kRowSteps[kinds.size() - 1][slot] * kRowStepInIcons * IconWidth();
+        Vec2 home = rowCenter + Vec2(rowOffset, -icon->Height() / 5);
+        Vec2 counterOffset{kind == ObjectiveScore ? 0 : IconWidth() / 3, -background->Height() / 2};
+        if (mode.classic && slot == 0) {
+            home = placeUnderMoves;
+            counterOffset.x = background->Width() / 2;
+        }
+        m_objectivesShown.push_back({icon, counter, background, rowOffset, counterOffset, home});
+        m_objectivesShown.back().MoveTo(home);
+    }
+    SetScale(1);
+}
+
+Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {
+    const int remaining = model.GetObjective(kind) - model.GetProgress(kind);
+    if (kind == ObjectiveClearLevel || kind == ObjectiveScore || remaining < 0) {
+        return nullptr;
+    }
+    m_objectiveCounters[kind]->SetText(ZoUtils::to_string(remaining));
+    return m_objectiveCounters[kind];
+}
+
+void ObjectivePanel::SetSunk(bool sunk) {
+    const auto sink = [sunk](Node* node) { node->SetGlobalZ(sunk ? -1 : 0); };
+    std::ranges::for_each(m_objectiveBackgrounds, sink);
+    std::ranges::for_each(m_objectiveIcons, sink);
+    std::ranges::for_each(m_objectiveCounters, sink);
+}
+
+void ObjectivePanel::GatherAt(Vec2 center) {
+    for (const Shown& shown : m_objectivesShown) {
+        shown.MoveTo(center + Vec2(shown.rowOffset, 0));
+    }
+}
+
+void ObjectivePanel::SetScale(float scale) {
+    for (const Shown& shown : m_objectivesShown) {
+        shown.icon->SetScale(scale);
+        shown.counter->SetScale(scale);
+        shown.background->SetScale(scale);
+    }
+}
+
+bool ObjectivePanel::FlyHome() {
+    bool allHome = true;
+    for (const Shown& shown : m_objectivesShown) {
+        shown.MoveTo(StepToward(shown.icon->GetPosition(), shown.home, kFlightPointsPerFrame));
+        allHome = allHome && shown.icon->GetPosition() == shown.home;
+    }
+    return allHome;
+}
+
+void ObjectivePanel::Shown::MoveTo(Vec2 position) const {
+    icon->SetPosition(position);
+    counter->SetPosition(position + counterOffset);
+    background->SetPosition(position + counterOffset);
+}
+
+}  // namespace crumb

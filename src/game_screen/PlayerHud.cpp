@@ -1,0 +1,90 @@
+#include "game_screen/PlayerHud.h"
+
+namespace crumb {
+namespace {
+
+Sprite* AddParked(Node& screen, const char* picture) {
+    return AddSprite(screen, picture, kParkingPlace, screen_z::kHud);
+}
+
+}  // namespace
+
+PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
+    : m_topBar(topBar),
+      m_player(player),
+      m_movesPlate(AddParked(screen, "InGameTopUiMoves.png")),
+      m_scorePlate(AddParked(screen, "InGameTopUiMoves.png")),
+      m_maxHeightMarker(AddParked(screen, "maxHeightGamePlay.png")),
+      m_nextPairPreview{AddParked(screen, FoodIcon(ColorRed)), AddParked(screen, FoodIcon(ColorGreen))},
+      m_movesCaption(screen.AddChild(MakeTextLabel("GameMovesText"), screen_z::kHudText)),
+      m_scoreCaption(screen.AddChild(MakeTextLabel("GameScoreText"), screen_z::kHudText)),
+      m_objectivesCaption(screen.AddChild(MakeTextLabel("GameObjectivesText", 0.5f), screen_z::kHudText)),
+      m_movesLabel(screen.AddChild(MakeLabel("0", ZoUtils::GetDesignFontSize()), screen_z::kHudText)),
+      m_scoreLabel(screen.AddChild(MakeLabel("0", ZoUtils::GetDesignFontSize()), screen_z::kHudText)) {
+    m_scorePlate->SetFlippedX(true);
+    SetUpForLevel({});
+}
+
+void PlayerHud::SetUpForLevel(GameMode mode) {
+    PlacePlates(mode.twoPlayers);
+    PlacePreview(mode);
+    PlaceObjectivesCaption(mode.twoPlayers);
+    m_movesCaption->SetText(TextOf(mode.arcade ? "GameLevelText" : "GameMovesText"));
+    m_objectivesCaption->SetText((mode.twoPlayers ? PlayerPrefix(m_player) : "") +
+                                 TextOf(mode.arcade ? "GameNextText" : "GameObjectivesText"));
+
+    const bool playing = m_player == 1 || mode.twoPlayers;
+    SetVisible(playing);
+    SetHeightMarkerVisible(playing);
+}
+
+void PlayerHud::SetVisible(bool visible) {
+    SetAllVisible({m_movesPlate, m_scorePlate, m_nextPairPreview[0], m_nextPairPreview[1], m_movesCaption,
+                   m_scoreCaption, m_objectivesCaption, m_movesLabel, m_scoreLabel},
+                  visible);
+}
+
+void PlayerHud::PlacePlates(bool twoPlayers) {
+    const Rect& area = VisibleArea();
+    const float left = m_player == 2 ? area.Center().x : area.Left();
+    const float right = m_player == 1 && twoPlayers ? area.Center().x : area.Right();
+    const Vec2 size = m_movesPlate->GetContentSize();
+
+    m_movesPlate->SetPosition(left + size.x / 2, TopRowY(size.y));
+    m_movesCaption->SetPosition(m_movesPlate->GetPosition() + Vec2(0, size.y / 3.5f));
+    m_movesLabel->SetPosition(GetMovesPlace());
+
+    m_scorePlate->SetPosition(right - size.x / 2, TopRowY(size.y));
+    m_scoreCaption->SetPosition(m_scorePlate->GetPosition() + Vec2(0, size.y / 4));
+    m_scoreLabel->SetPosition(m_scorePlate->GetPosition());
+}
+
+Vec2 PlayerHud::GetPlaceUnderMoves() const {
+    return m_movesPlate->GetPosition() - Vec2(m_nextPairPreview[0]->Width(), m_movesPlate->Height()) / 2.0f;
+}
+
+void PlayerHud::PlacePreview(GameMode mode) {
+    const auto [first, second] = m_nextPairPreview;
+    const Vec2 size = first->GetContentSize();
+    const Vec2 shareCenter = m_topBar.GetPosition() + Vec2(TopBarShareCenter(m_player, mode.twoPlayers, size.x), 0);
+    first->SetPosition(mode.arcade ? shareCenter - size / 2.0f : GetPlaceUnderMoves());
+    second->SetPosition(first->GetPosition() + Vec2(mode.arcade ? size.x : size.x / 1.5f, 0));
+    for (Sprite* sprite : m_nextPairPreview) {
+        sprite->SetScale(mode.arcade ? 1 : 0.75f);
+    }
+}
+
+void PlayerHud::PlaceObjectivesCaption(bool twoPlayers) {
+    const float offset = TopBarShareCenter(m_player, twoPlayers, m_nextPairPreview[0]->Width());
+    m_objectivesCaption->SetPosition(m_topBar.GetPosition() + Vec2(offset, m_topBar.Height() / 3));
+}
+
+void PlayerHud::ShowNextPair(const ColorPair& colors) {
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (const char* picture = colors[i] == ColorBlack ? "square_black.png" : FoodIcon(colors[i])) {
+            m_nextPairPreview[i]->SetTexture(picture);
+        }
+    }
+}
+
+}  // namespace crumb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "board/MultiplayerLocal.h"
+#include "foundation/Widgets.h"
+#include "game_screen/ScreenLayout.h"
+
+namespace crumb {
+
+/// One player's plates, captions and values along the top bar, the preview of the next pair, and the height limit.
+class PlayerHud {
+public:
+    PlayerHud(Node& screen, const Node& topBar, int player);
+
+    /// Places and words everything for the mode. With one player, player 2's stays hidden.
+    void SetUpForLevel(GameMode mode);
+    /// Everything but the height marker.
+    void SetVisible(bool visible);
+
+    Label* GetScoreLabel() const { return m_scoreLabel; }
+    /// In the arcade it shows the level.
+    Label* GetMovesLabel() const { return m_movesLabel; }
+    Vec2 GetMovesPlace() const { return m_movesPlate->GetPosition() - Vec2(0, 1); }
+    /// Where one icon hangs under the moves.
+    Vec2 GetPlaceUnderMoves() const;
+    void ShowNextPair(const ColorPair& colors);
+    /// Takes the place of the objectives' caption until the next level.
+    void ShowStatus(const std::string& text) { m_objectivesCaption->SetText(PlayerPrefix(m_player) + text); }
+
+    void PlaceHeightMarker(Vec2 position) { m_maxHeightMarker->SetPosition(position); }
+    void SetHeightMarkerVisible(bool visible) { m_maxHeightMarker->SetVisible(visible); }
+
+private:
+    void PlacePlates(bool twoPlayers);
+    void PlacePreview(GameMode mode);
+    void PlaceObjectivesCaption(bool twoPlayers);
+
+    const Node& m_topBar;
+    int m_player;
+    Sprite* m_movesPlate;
+    Sprite* m_scorePlate;
+    Sprite* m_maxHeightMarker;
+    std::array<Sprite*, 2> m_nextPairPreview;
+    Label* m_movesCaption;
+    Label* m_scoreCaption;
+    Label* m_objectivesCaption;
+    Label* m_movesLabel;
+    Label* m_scoreLabel;
+};
+
+}  // namespace crumb
