@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/StartupError.h"
+#include "front/MainMenu.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Places.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         if (const auto* answer = std::get_if<Answer>(&request)) {
             std::cout << answer->text;
         } else {
-            DesktopHost(kBuild, std::get<Options>(request), FindAssetFolder(), Scene::create).Run();
+            DesktopHost(kBuild, std::get<Options>(request), FindAssetFolder(), MainMenu::CreateScene).Run();
         }
     } catch (const StartupError& error) {
         std::cerr << ProgramName(kBuild) << ": " << error.what() << '\n';
