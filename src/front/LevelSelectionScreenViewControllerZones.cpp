@@ -136,9 +136,8 @@ void LevelSelectionScreenViewController::CreatePath(const MapZone& zone, bool is
 }
 
 Vec2 LevelSelectionScreenViewController::FirstTilePosition() const {
-    const float lift = ZoUtils::GetAssetsSizeLoaded() == AssetsSizeLoaded::Large ? m_tileSize.y / 1.25f : 0;
     return {VisibleArea().Center().x - 1.5f * m_tileSize.x,
-            VisibleArea().Bottom() + m_firstBackground->GetBoundingBox().Bottom() + lift};
+            VisibleArea().Bottom() + m_firstBackground->GetBoundingBox().Bottom()};
 }
 
 void LevelSelectionScreenViewController::CreateLevelButton(Vec2 position) {
@@ -155,6 +154,7 @@ void LevelSelectionScreenViewController::CreateLevelButton(Vec2 position) {
     Label* result = AddChild(MakeLabel("", fontSize, kOutline), kDecorationZ);
     result->SetPosition(position + Vec2(fontSize / 1.5f, -1.5f * fontSize));
     result->SetRotation(-15);
+    result->SetBold();
     PopIn(*result);
     m_percentageLabels.push_back(result);
     ShowPercentage(level, Store().GetInt(keys::LevelPercentage(level)));

@@ -27,7 +27,7 @@ constexpr float kRight = 1;
 // Heights on the screen, in rows of the button column: row 0 is the top button's.
 constexpr float kQuitQuestionRow = -0.78f;
 constexpr float kSmallButtonsRow = 3.9f;
-constexpr float kCharactersRow = 4.3f;
+constexpr float kCharactersRow = 4.5f;
 constexpr float kComputerCharactersRow = 3.6f;
 
 Vec2 GreenButtonSize() {
@@ -113,7 +113,7 @@ void MainMenu::AddCharacters() {
         Sprite* character = AddSprite(*this, picture, row, kDecorationZ);
         character->SetScale(wide ? 1.35f : 1);
         const float besideButtons = GreenButtonSize().x * (wide ? 1.5f : 0.78f);
-        const float atEdge = VisibleArea().size.x / 2 - 0.45f * character->Width();
+        const float atEdge = VisibleArea().size.x / 2 - 0.5f * character->Width();
         character->MoveBy({side * std::min(besideButtons, atEdge), 0});
         EnterFromSide(*character, side, seconds);
     };
