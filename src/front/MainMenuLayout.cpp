@@ -26,8 +26,8 @@ constexpr float kRight = 1;
 
 // Heights on the screen, in rows of the button column: row 0 is the top button's.
 constexpr float kQuitQuestionRow = -0.78f;
-constexpr float kSmallButtonsRow = 3.9f;
-constexpr float kCharactersRow = 4.5f;
+constexpr float kSmallButtonsRow = 3.85f;
+constexpr float kCharactersRow = 4.4f;
 constexpr float kComputerCharactersRow = 3.6f;
 
 Vec2 GreenButtonSize() {
@@ -35,8 +35,8 @@ Vec2 GreenButtonSize() {
 }
 
 Vec2 RowPosition(float row) {
-    constexpr float kRowAtScreenCenter = 1.15f;
-    const float rowHeight = 0.97f * GreenButtonSize().y;
+    constexpr float kRowAtScreenCenter = 1.1f;
+    const float rowHeight = 1.01f * GreenButtonSize().y;
     return VisibleArea().Center() + Vec2(0, (kRowAtScreenCenter - row) * rowHeight);
 }
 
@@ -185,7 +185,7 @@ void MainMenu::Focus(PictureItem* button) {
     }
     // The fingertip rests on the button's lower right, clear of its text. A green button may still be growing.
     const Vec2 size = button == m_closeButton ? button->GetBoundingBox().size : GreenButtonSize();
-    const Vec2 fingertip = button->GetPosition() + size * Vec2(0.36f, -0.1f);
+    const Vec2 fingertip = button->GetPosition() + size * Vec2(0.36f, 0.04f);
     m_hand->SetPosition(fingertip + m_hand->GetContentSize() * Vec2(0.3f, -0.38f));
 }
 

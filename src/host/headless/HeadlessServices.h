@@ -79,7 +79,7 @@ private:
 class HeadlessDevice : public Device {
 public:
     std::string GetLanguageCode() const override { return language; }
-    std::int64_t Now() const override { return clock; }
+    std::int64_t Now() const override { return clock += secondsPerReading; }
     void OpenLink(const std::string& address) override { links.push_back(address); }
     void KeepScreenOn() override { screenKeptOn = true; }
     void Log(LogLevel level, const std::string& line) override {
@@ -87,7 +87,9 @@ public:
     }
 
     std::string language = "en";
-    std::int64_t clock = 0;
+    mutable std::int64_t clock = 0;
+    /// For showing what happens when a second passes within a frame.
+    int secondsPerReading = 0;
     std::vector<std::string> links;
     bool screenKeptOn = false;
     std::vector<std::string> log;

@@ -1,0 +1,60 @@
+#include "engine/widgets/Slider.h"
+#include "foundation/AudioManager.h"
+#include "support/PlayerTest.h"
+
+namespace crumb {
+namespace {
+
+using Belongings = PlayerTest;
+
+TEST_F(Belongings, AStarterBoughtFromThePromptLiesOnTheBoard) {
+    Start(OnPhone(SavedGame{.levelsWon = 30, .coins = 310}));
+    Me().TapLevel(31);
+    Game().TapPicture("iapPowerup_p2.png");
+    Game().TapText("x 3");
+    EXPECT_TRUE(Game().FindPicture("SelectSquare.png")) << "what was bought is selected";
+    Type({Key::Back});
+    EXPECT_EQ(Store().GetInt(keys::PowerUpStock(2)), 3) << "only a start uses one up";
+
+    Me().StartLevel(31, {.starter = 2, .board = EasyBoard()});
+    const QuadList powerUps = Player::Model().GetPowerupQuads();
+    ASSERT_EQ(powerUps.size(), 1U);
+    EXPECT_EQ(powerUps[0]->GetQuadType(), 2);
+    EXPECT_EQ(Store().GetInt(keys::PowerUpStock(2)), 2);
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 10);
+}
+
+TEST_F(Belongings, AFoodStyleThatWasBoughtAndChosenShowsOnTheBoard) {
+    Start(OnPhone(SavedGame{.levelsWon = 3, .coins = 500}));
+    Me().GoToMenu();
+    Me().Press("UnlocksButtonText");
+    Game().TapPicture("arrow.png");
+    Game().Seconds(1);
+    Game().TapPicture("NeonCollection.png");
+    Game().TapText("500");
+    Game().Frames(2);
+    Game().TapPicture("NeonCollection.png");
+    Type({Key::Back});
+
+    Me().StartLevel(4, {.board = EasyBoard()});
+    EXPECT_TRUE(Game().FindPicture("square_redNeon.png"));
+    EXPECT_FALSE(Game().FindPicture("square_redNew.png"));
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 0);
+}
+
+TEST_F(Belongings, TheVolumesOutlastARestartEvenWhenSilent) {
+    Start(Kept(OnPhone()));
+    Me().GoToMap();
+    Game().TapPicture("Settings.png");
+    const std::vector<Slider*> sliders = Game().AllOnScreen<Slider>();
+    Game().Drag(sliders.at(0)->GetScreenBox().Center(), {0.302f * sliders[0]->Width(), 0});
+    Game().Drag(sliders.at(1)->GetScreenBox().Center(), {-0.6f * sliders[1]->Width(), 0});
+
+    Game().Restart(60);
+    Me().GoToMenu();
+    EXPECT_FLOAT_EQ(Game().GetHost().audio.music.volume, 0.8f);
+    EXPECT_EQ(AudioManager::GetInstance()->GetSoundVolume(), 0);
+}
+
+}  // namespace
+}  // namespace crumb
