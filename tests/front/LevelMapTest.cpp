@@ -1,5 +1,6 @@
 #include "economy/StoreMenuManager.h"
 #include "foundation/GameSharing.h"
+#include "foundation/SceneAccessor.h"
 #include "front/LevelSelectionScreenViewController.h"
 #include "overlays/MenuPrompt.h"
 #include "support/PlayerTest.h"
@@ -27,10 +28,11 @@ protected:
         return opened;
     }
     static float CameraY() { return Stage().GetRunningScene()->GetCameraPosition().y; }
+    /// Starts the level, and comes straight back with the result.
     void Report(int level, int percentage) {
         Me().StartLevel(level, {.board = EasyBoard(), .waitOutIntro = false});
         SendEvent(events::kUpdatePercentageLevel, percentage);
-        Stage().PopScene();
+        Stage().PushScene(SceneAccessor::GetInstance()->GetLevelSelectionScreenViewControllerScene());
         Game().Frames();
     }
 

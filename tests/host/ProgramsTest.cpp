@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/StoreKeys.h"
 #include "support/GameTest.h"
 
 namespace crumb {
@@ -90,6 +91,27 @@ TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {
     EXPECT_THAT(outcome.output, testing::Contains("Screen size: 360.000000 640.000000"));
     EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr("no sound device")));
     EXPECT_TRUE(fs::exists(TemporaryPath(".local/share/crumb-quest/crumb-quest.db")));
+}
+
+TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
+    // Enter answers the consent question, Play and Start; the click is where the map has level 1. Either is harmless on
+    // the other screens, so repeating both gets there however slow the machine is.
+    std::ofstream(TemporaryPath("play.sh")) << R"(
+        "$1" --window 540x960 --data-dir data &
+        window=$(xdotool search --sync --onlyvisible --name 'Crumb Quest')
+        until grep -aqs WasLastInGameScreen data/* || ! kill -0 $!; do
+            xdotool windowfocus "$window" key Return sleep 0.2 mousemove --window "$window" 479 759 click 1 sleep 0.2
+        done
+        kill $!
+        wait $!)";
+    const Outcome outcome =
+        Run("PATH=\"$PATH\"", "xvfb-run", "-a -s '-screen 0 1280x1024x24' sh play.sh '" + kProgram + "'");
+    EXPECT_EQ(outcome.status, 0);
+
+    Start({.storePath = TemporaryPath("data/crumb-quest.db")});
+    EXPECT_TRUE(Store().GetBool(keys::kGdprAcknowledged));
+    EXPECT_EQ(Store().GetInt(keys::kLastLevelSelected), 1);
+    EXPECT_TRUE(Store().GetBool(keys::kWasLastInGameScreen));
 }
 
 TEST_F(LongPrograms, AnInstalledGameRunsFromItsPrefix) {

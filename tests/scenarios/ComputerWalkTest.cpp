@@ -65,6 +65,7 @@ TEST_P(ComputerWalk, ThroughTheUnlocksAndTheSettingsAndOut) {
 }
 
 TEST_P(ComputerWalk, OverTheMapAndThroughTheStoreIntoALevelAndBack) {
+    const auto swap = Player::SwapInBoard(EasyBoard());
     Use({kConfirm, kConfirm});
     Game().Seconds(0.6f);
     Use({kUp});
@@ -80,6 +81,7 @@ TEST_P(ComputerWalk, OverTheMapAndThroughTheStoreIntoALevelAndBack) {
     EXPECT_EQ(Game().Count(events::kAnalyticsLevelClick), 1);
 
     Me().WaitOutIntro();
+    Game().Seconds(0.5f);
     Use({kPause});
     EXPECT_TRUE(Me().Sees("PauseText"));
     Use({kConfirm, kBack});

@@ -154,16 +154,20 @@ void Player::StartLevel(int level, const LevelStart& start) {
         m_game.TapPicture(StarterIcon(start.starter));
     }
 
-    // The map announces its choice after it has handed over the file and before that is read.
-    const auto swapBoard = Engine::Get().GetEvents().Listen(events::kLevelSelected, [&start](const std::string&) {
-        for (GameModel* model : start.board.empty() ? std::vector<GameModel*>{} : ModelsInPlay()) {
-            model->SetCurrentLevelTextFile(start.board);
-        }
-    });
+    const auto swap = start.board.empty() ? nullptr : SwapInBoard(start.board);
     Press("MenuPromptStartText");
     if (start.waitOutIntro) {
         WaitOutIntro();
     }
+}
+
+EventDispatcher::Subscription Player::SwapInBoard(const LevelTextFile& board) {
+    // The map announces its choice after it has handed over the file and before that is read.
+    return Engine::Get().GetEvents().Listen(events::kLevelSelected, [board](const std::string&) {
+        for (GameModel* model : ModelsInPlay()) {
+            model->SetCurrentLevelTextFile(board);
+        }
+    });
 }
 
 void Player::StartArcade(const ArcadeStart& start) {

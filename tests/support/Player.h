@@ -60,6 +60,8 @@ public:
     /// Scrolls to the level's button and taps it.
     void TapLevel(int level);
     void StartLevel(int level, const LevelStart& start = {});
+    /// For as long as the subscription is kept, a level that is started from the map gets this board.
+    [[nodiscard]] static EventDispatcher::Subscription SwapInBoard(const LevelTextFile& board);
     void StartArcade(const ArcadeStart& start = {});
 
     /// Waits for the text of the key to show, and taps it.
