@@ -81,7 +81,7 @@ TEST_P(ComputerWalk, OverTheMapAndThroughTheStoreIntoALevelAndBack) {
     EXPECT_EQ(Game().Count(events::kAnalyticsLevelClick), 1);
 
     Me().WaitOutIntro();
-    Game().Seconds(0.5f);
+    Me().WaitUntil([] { return Player::Controller().IsPairVisible(); }, "the starter to land");
     Use({kPause});
     EXPECT_TRUE(Me().Sees("PauseText"));
     Use({kConfirm, kBack});

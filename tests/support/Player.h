@@ -70,7 +70,7 @@ public:
 
     // In a level.
 
-    /// Returns when the pair is falling, or a lesson has begun.
+    /// Returns when play or a lesson has begun. The board may still have to settle before the pair shows.
     void WaitOutIntro();
     static QuadsController& Controller(int player = 1);
     static GameModel& Model(int player = 1);
