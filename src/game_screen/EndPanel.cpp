@@ -37,9 +37,8 @@ EndPanel::EndPanel(Node& screen, const Callbacks& callbacks) : m_screen(screen) 
 }
 
 void EndPanel::AddTitles() {
-    const float titleSize = 2 * ZoUtils::GetDesignFontSize();
-    m_winLabel = AddLabel(MakeLabel(TextOf("GameWinText"), titleSize), TitlePlace());
-    m_gameOverLabel = AddLabel(MakeLabel("", titleSize), TitlePlace());
+    m_winLabel = AddLabel(MakeLine(TextOf("GameWinText"), 2), TitlePlace());
+    m_gameOverLabel = AddLabel(MakeLine("", 2), TitlePlace());
     m_exitPromptLabel = AddLabel(MakeTextLabel("GameExitTextPc"), TitlePlace());
 
     m_unlockLabel = AddLabel(MakeTextLabel("UnlockedItemText", 2, kTextOutline), TitlePlace());

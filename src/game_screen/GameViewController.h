@@ -42,8 +42,6 @@ public:
 
     /// Builds the player's board, falling pair and controller. Does nothing for a player who has them already.
     void InitGameModelQuads(int player);
-    /// Null for a player without a board.
-    QuadsController* GetController(int player) const { return m_players[player == 1 ? 0 : 1].controller; }
 
     void HandleInputEvent(const std::string& name, const std::string& value);
     void HandleInputEvent(const std::vector<std::string>& queued);

@@ -35,7 +35,10 @@ void GameViewController::ListenToEndings() {
     Listen(events::kEndTutorial,
            [this](const std::string& payload) { ResumePlay(/*showPairs=*/SplitPair(payload).first == "True"); });
     Listen(events::kTutorialNextUserActivated, [this](const std::string&) {
-        if (LevelId() >= 2) {
+        // The confirm key asks for the next step even while a helper is being aimed.
+        const TutorialState state = Tutorial().GetTutorialState();
+        const bool aiming = state >= HelperDeathTouchMode && state <= HelperShuffleMode;
+        if (LevelId() >= 2 && !aiming) {
             ResumePlay(/*showPairs=*/false);
         }
     });

@@ -123,15 +123,14 @@ void GameViewController::StoreVisibilityChanged(bool open) {
 
     if (m_endPanel.ShowsResult()) {
         m_endPanel.SetButtonsVisible(!open);
-    } else if (m_menuPrompt->IsInReviveState()) {
-        return;
-    } else if (open) {
-        HoldPlay(FirstPlayer());
-        banner::ShowAlways();
-        ShowDarkBg(true);
-    } else {
-        ResumePlay(/*showPairs=*/true);
-        ShowDarkBg(false);
+    } else if (!m_menuPrompt->IsInReviveState()) {
+        ShowDarkBg(open);
+        if (open) {
+            HoldPlay(FirstPlayer());
+            banner::ShowAlways();
+        } else {
+            ResumePlay(/*showPairs=*/true);
+        }
     }
 }
 

@@ -15,6 +15,13 @@ constexpr std::array kClaimOrder{ObjectiveReds,      ObjectiveGreens,     Object
 constexpr float kRowSteps[3][3] = {{0}, {-1, 1}, {0, 2, -2}};
 constexpr float kRowStepInIcons = 1 / 1.5f;
 constexpr float kFlightPointsPerFrame = 6;
+constexpr const char* kBadgePicture = "ObjectivesCounterLabelBackground.png";
+
+/// Widens the badge for a long number, such as a score.
+void FitAround(Sprite& badge, const Label& counter) {
+    badge.SetTexture(kBadgePicture);
+    badge.SetContentSize({std::max(badge.Width(), counter.Width() + badge.Height() / 2), badge.Height()});
+}
 
 Ref<Node> MakeIcon(const ObjectiveInfo& objective) {
     if (objective.icon) {
@@ -32,7 +39,7 @@ Ref<Node> MakeIcon(const ObjectiveInfo& objective) {
 
 ObjectivePanel::ObjectivePanel(Node& screen, const Node& topBar, int player) : m_topBar(topBar), m_player(player) {
     for (Sprite*& background : m_objectiveBackgrounds) {
-        background = AddSprite(screen, "ObjectivesCounterLabelBackground.png", kParkingPlace, screen_z::kHudText);
+        background = AddSprite(screen, kBadgePicture, kParkingPlace, screen_z::kHudText);
     }
     for (const ObjectiveInfo& objective : kObjectives) {
         m_objectiveIcons[objective.kind] = screen.AddChild(MakeIcon(objective), screen_z::kHud);
@@ -77,6 +84,7 @@ void ObjectivePanel::SetUpForLevel(const GameModel& level, GameMode mode, Vec2 p
         icon->SetVisible(true);
         SetAllVisible({counter, background}, counted);
         counter->SetText(ZoUtils::to_string(level.GetObjective(kind)));
+        FitAround(*background, *counter);
 
         const float rowOffset = kRowSteps[kinds.size() - 1][slot] * kRowStepInIcons * IconWidth();
         Vec2 home = rowCenter + Vec2(rowOffset, -icon->Height() / 5);

@@ -14,7 +14,7 @@ PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
       m_player(player),
       m_movesPlate(AddParked(screen, "InGameTopUiMoves.png")),
       m_scorePlate(AddParked(screen, "InGameTopUiMoves.png")),
-      m_maxHeightMarker(AddParked(screen, "maxHeightGamePlay.png")),
+      m_maxHeightMarker(AddSprite(screen, "maxHeightGamePlay.png", kParkingPlace, screen_z::kHeightMarker)),
       m_nextPairPreview{AddParked(screen, FoodIcon(ColorRed)), AddParked(screen, FoodIcon(ColorGreen))},
       m_movesCaption(screen.AddChild(MakeTextLabel("GameMovesText"), screen_z::kHudText)),
       m_scoreCaption(screen.AddChild(MakeTextLabel("GameScoreText"), screen_z::kHudText)),

@@ -17,6 +17,7 @@ inline constexpr int kController = 1;
 inline constexpr int kCelebration = 1;
 inline constexpr int kBeforeController = 2;
 inline constexpr int kEndPanel = 3;
+inline constexpr int kHeightMarker = 16;
 inline constexpr int kHud = 17;
 inline constexpr int kHudText = 18;
 inline constexpr int kUnlockText = 19;

@@ -80,6 +80,7 @@ protected:
     static void Award(int points, int player = 1) {
         Model(player).SetScoreCombo(1);
         Model(player).SetScore(points, Model(player).GetQuad(1, 1));
+        Model(player).SetScoreCombo(0);
     }
 
     void WaitFor(const std::string& textKey) {

@@ -1,5 +1,4 @@
 #include "GameScreenTest.h"
-#include "overlays/PauseScreenViewController.h"
 
 namespace crumb {
 namespace {
@@ -146,11 +145,12 @@ TEST_F(InterruptionTest, TheBuyLessonOpensTheStoreOnceAndEndsInTheHelpersMode) {
     Game().TapText("x 3");
     WaitForPopIn();
     EXPECT_TRUE(Sees("HelperDeathTouchText"));
-    EXPECT_FALSE(Game().FindPicture("XButtonNormal.png"));
+    Game().Stroke(Key::Enter);
+    Game().Frames(5);
+    EXPECT_FALSE(Game().FindPicture("XButtonNormal.png") || Controller().IsPairVisible());
     TapCell(1, 9);
     EXPECT_EQ(Stock(), 2);
-    Me().Drop(ColorRed, ColorGreen, 3);
-    WaitFor("GameContinueText");
+    Win();
 }
 
 }  // namespace

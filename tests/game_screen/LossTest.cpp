@@ -125,6 +125,7 @@ TEST_F(LossTest, TheClassicArcadeGoesOnInPlaceButRetriesNoHigherThanItsMenuOffer
     Me().Press("GameContinueText");
     Me().WaitOutIntro();
     EXPECT_TRUE(Shows("21"));
+    WaitFor("GameRetryText");  // the pairs pile up by themselves
     Me().Press("GameRetryText");
     Me().WaitOutIntro();
     EXPECT_TRUE(Shows("20"));
