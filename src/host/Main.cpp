@@ -1,5 +1,7 @@
 // Both programs: CMake compiles this once for each value of CRUMB_COMPUTER.
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -10,6 +12,10 @@
 
 int main(int argc, char** argv) {
     using namespace crumb;
+
+    // Left to itself, the C library would keep the memory of every background that has been decoded.
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 
     constexpr BuildSettings kBuild{.computer = CRUMB_COMPUTER, .debug = CRUMB_DEBUG};
     int status = EXIT_SUCCESS;
