@@ -1,0 +1,249 @@
+#include "foundation/Events.h"
+#include "foundation/StoreKeys.h"
+#include "foundation/Widgets.h"
+#include "play/TutorialManager.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+
+namespace crumb {
+namespace {
+
+using testing::IsEmpty;
+
+/// The lessons, on the levels that the game ships.
+class Lessons : public GameTest {
+protected:
+    /// Launches as someone who has reached the level and seen no lesson, and starts it.
+    void Reach(int level, const LevelStart& start = {}) {
+        Start(OnPhone(SavedGame{.levelsWon = level - 1, .lessonsDone = false}));
+        Enter(level, start);
+    }
+    void Enter(int level, const LevelStart& start = {}) {
+        Me().StartLevel(level, start);
+        Game().Seconds(1);
+    }
+
+    Player Me() { return Player(Game()); }
+    static TutorialManager& Tutorial() { return *Player::Controller().GetTutorialManager(); }
+    static TutorialState State() { return Tutorial().GetTutorialState(); }
+    static bool IsRecorded(int level) { return Store().GetBool(keys::LevelTutorialCompleted(level)); }
+    static Vec2 Middle() { return VisibleArea().Center(); }
+
+    void WaitForThePair() {
+        Me().WaitUntil([] { return Player::Controller().IsPairInPlay() && Player::Controller().IsPairVisible(); },
+                       "the pair");
+    }
+    void Swipe(int columns) {
+        const float cell = Player::Model().GetQuad(0, 0)->GetOriginalContentSize().x;
+        for (int move = 0; move < std::abs(columns); ++move) {
+            Game().Drag(Middle(), {columns > 0 ? cell : -cell, 0}, /*steps=*/2);
+        }
+    }
+    void SwipeDownUntilItLands() {
+        Game().TouchDown(Middle());
+        Game().TouchMove(Middle() - Vec2{0, 60});
+        Me().WaitUntil([] { return !Player::Controller().IsPairInPlay(); }, "the landing");
+        Game().TouchUp();
+    }
+
+    /// Presses Next, and drops the pair as the ghosts have shown: standing, its first block below.
+    void FollowTheGhosts() {
+        Game().Seconds(1);
+        const Sprite* ghost = Tutorial().GetGhostQuadsSprites().front();
+        ASSERT_THAT(Game().NodesOnScreen(), testing::Contains(ghost));
+        const int column = Player::Model().GetQuadAtThisPosition(ghost->GetPosition())->GetColumn();
+        Me().Press("GameNextText");
+        WaitForThePair();
+        const auto firstBlock = [] { return Player::Controller().GetPairPlacement().front(); };
+        for (int turns = 0; turns < 4 && firstBlock().side != PairSideDown; ++turns) {
+            Game().Tap(Middle());
+        }
+        Swipe(column - firstBlock().column);
+        SwipeDownUntilItLands();
+    }
+
+    /// Level 1's first three steps, and a match of reds.
+    void LearnToMoveAndMatch() {
+        ASSERT_TRUE(Me().Sees("TutorialSwipeLeftText"));
+        Game().Tap(Middle());
+        Swipe(-2);
+        ASSERT_EQ(State(), SwipeLeft) << "neither a tap nor column 3 is enough";
+        Swipe(-1);
+        ASSERT_TRUE(Me().Sees("TutorialSwipeRightText"));
+        Swipe(5);
+        ASSERT_TRUE(Me().Sees("TutorialTapToRotateText"));
+        ASSERT_EQ(Player::Controller().GetPairPlacement().front().row, 9) << "the pair has waited";
+        Game().Tap(Middle());
+        ASSERT_TRUE(Me().Sees("TutorialMatch3ColorsText"));
+        for (int drops = 0; drops < 3 && State() == MatchThreeColors; ++drops) {
+            Me().Drop(ColorRed, ColorRed, 7);
+        }
+        ASSERT_TRUE(Me().Sees("TutorialSwipeDownText"));
+        WaitForThePair();
+        Game().Tap(Middle());  // After a drop by key, only a lifted finger arms the swipe again.
+    }
+};
+
+TEST_F(Lessons, AFirstStartLeadsThroughLevelOnesLessonToAWin) {
+    Start(OnPhone());
+    Enter(1);
+    ASSERT_NO_FATAL_FAILURE(LearnToMoveAndMatch());
+    SwipeDownUntilItLands();
+    ASSERT_TRUE(Me().Sees("TutorialLineWarningText"));
+    Me().Press("GameNextText");
+    EXPECT_EQ(State(), LineWarning) << "the warning stays for a moment";
+
+    Game().Seconds(1.5f);
+    Me().Press("GameNextText");
+    const int redsLeft = Player::Model().GetDestroyRedsObjective() - Player::Model().GetRedsDestroyed();
+    EXPECT_GT(redsLeft, 0);
+    EXPECT_TRUE(Game().FindText(TextOf("TutorialObjectivePart1Text") + std::to_string(redsLeft) +
+                                TextOf("TutorialObjectivePart2Text")));
+    Game().Seconds(0.5f);
+    Game().Tap(Middle());
+    ASSERT_TRUE(Me().Sees("TutorialMovesText"));
+    Game().Seconds(0.5f);
+    Me().Press("GameNextText");
+    EXPECT_THAT(Game().Payloads(events::kEndTutorial), testing::ElementsAre("True|25"));
+    EXPECT_TRUE(IsRecorded(1));
+
+    for (int column = 1; !Me().Sees("GameWinText"); column = column % 8 + 1) {
+        Me().Drop(ColorRed, ColorRed, column);
+        Me().WaitUntil([&] { return Player::Controller().IsPairInPlay() || Me().Sees("GameWinText"); }, "the board");
+    }
+    Me().WaitUntil([&] { return Me().Sees("GameContinueText"); }, "the win's panel");
+    const int percentage = Store().GetInt(keys::LevelPercentage(1));
+    EXPECT_GE(percentage, 25);
+    EXPECT_EQ(Store().GetInt(keys::kCoins), percentage / 25 * 2);
+
+    Game().Stroke(Key::Back);
+    Me().StartLevel(2);
+    EXPECT_EQ(Store().GetInt(keys::kLives), 5);
+}
+
+TEST_F(Lessons, LevelOnesCommentsGoOnByThemselvesAndAreThenNotRecorded) {
+    Reach(1);
+    ASSERT_NO_FATAL_FAILURE(LearnToMoveAndMatch());
+    SwipeDownUntilItLands();
+    Me().WaitUntil([] { return State() == TutorialEnded; }, "the comments to time out", 20);
+    EXPECT_FALSE(IsRecorded(1));
+    WaitForThePair();
+}
+
+TEST_F(Lessons, APowerUpIsMadeAndSetOffByFollowingTheGhosts) {
+    struct Case {
+        int level;
+        const char* first;
+        const char* second;
+    };
+    for (const auto& [level, first, second] :
+         {Case{2, "TutorialMatch4Text", "TutorialMatchp1Text"}, Case{5, "TutorialMatch5Text", "TutorialMatchp2Text"},
+          Case{6, "TutorialMatchLOrTText", "TutorialMatchp3Text"}}) {
+        SCOPED_TRACE(level);
+        Reach(level);
+        ASSERT_TRUE(Me().Sees(first));
+        FollowTheGhosts();
+        ASSERT_TRUE(Me().Sees(second));
+        FollowTheGhosts();
+        EXPECT_TRUE(Game().RunUntil([level = level] { return IsRecorded(level); }, 10));
+        EXPECT_EQ(State(), TutorialEnded);
+        WaitForThePair();
+        EXPECT_THAT(FindFlawsAtRest(Player::Model()), IsEmpty());
+    }
+}
+
+TEST_F(Lessons, ASpecialBlockGoesByFollowingTheGhosts) {
+    for (const int level : {3, 8, 10, 12, 14}) {
+        SCOPED_TRACE(level);
+        Reach(level);
+        ASSERT_TRUE(Me().Sees(FindLesson(level)->textKey));
+        FollowTheGhosts();
+        EXPECT_TRUE(Game().RunUntil([level] { return IsRecorded(level); }, 5));
+        EXPECT_FALSE(Tutorial().IsVisible());
+    }
+}
+
+TEST_F(Lessons, TheBuyingLessonPaysForTheFirstHelperAndHasItUsed) {
+    Reach(9);
+    ASSERT_TRUE(Me().Sees("TutorialHowToBuy1Text"));
+    Game().Tap(Middle());
+    EXPECT_EQ(State(), HowToBuy);
+
+    Game().TapPicture("DeathTouchIcon.png");
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 200);
+    EXPECT_EQ(Game().FindPictures("IapBgLabel.png").size(), 1);
+    Game().TapPicture("IapBgLabel.png");
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 0);
+    EXPECT_TRUE(IsRecorded(9));
+
+    Game().Seconds(1);
+    ASSERT_TRUE(Me().Sees("HelperDeathTouchText"));
+    Game().Tap(*Player::Model().GetQuadsOfThisColor(ColorRed).at(0)->GetSprite());
+    EXPECT_EQ(Store().GetInt(keys::HelperStock(1)), 2);
+    WaitForThePair();
+}
+
+TEST_F(Lessons, ASkippedLessonLeavesAPlayableLevelAndDoesNotComeBack) {
+    for (const Lesson& lesson : kLessons) {
+        SCOPED_TRACE(lesson.level);
+        Reach(lesson.level);
+        if (lesson.firstState == HowToBuy) {
+            Game().Stroke(Key::Back);
+        } else {
+            Game().TapPicture("XButtonNormal.png");
+        }
+        EXPECT_TRUE(IsRecorded(lesson.level));
+        Me().Drop(ColorBlack, ColorBlack, 5);
+        EXPECT_EQ(Game().Count(events::kObjectiveMovesUsed), 1);
+    }
+    Game().Stroke(Key::Back);
+    Me().Press("GameExitButtonText");
+    Enter(kLessons.back().level);
+    EXPECT_FALSE(Tutorial().IsVisible());
+}
+
+TEST_F(Lessons, OneWhoseBoardLacksItsBlockIsSkipped) {
+    for (const int level : {2, 3, 5, 6, 8, 10, 12, 14}) {
+        SCOPED_TRACE(level);
+        Reach(level, {.board = DrawLevel({"XPBEEEEEEEX"}, {{"[moves]", 5}, {"[score]", 9000}})});
+        EXPECT_FALSE(Tutorial().IsVisible());
+        WaitForThePair();
+    }
+}
+
+TEST_F(Lessons, TheBlocksClearedAboveANewPowerUpLeaveTheTotal) {
+    Reach(2, {.board = DrawLevel({"XEERRERGEEX"}, {{"[moves]", 5}, {"[score]", 9000}})});
+    Me().Press("GameNextText");
+    WaitForThePair();
+    ASSERT_EQ(Player::Controller().GetPairPlacement().front().side, PairSideUp);
+    // Standing with its red block below, the pair leaves a green one on the power-up.
+    Game().Tap(Middle());
+    Game().Tap(Middle());
+    Me().Drop(ColorRed, ColorGreen, 5);
+    ASSERT_EQ(State(), ExplainLinePowerUp);
+    Game().Seconds(0.5f);
+    Me().Press("GameNextText");
+    WaitForThePair();
+    EXPECT_THAT(BoardText(Player::Model()), testing::ElementsAre("XEEEEsEGEEX"));
+    EXPECT_EQ(Player::Model().GetTotalQuads(), 2);
+}
+
+TEST_F(Lessons, WhatAnUnfinishedLessonCountedDoesNotTimeTheNextOut) {
+    Start(OnPhone(SavedGame{.levelsWon = 2, .lessonsDone = false}));
+    Enter(1);
+    ASSERT_NO_FATAL_FAILURE(LearnToMoveAndMatch());
+    // Held still, the pair never lands, and the step counts cycles for as long as it is left to.
+    Player::Controller().ToggleTickState(false);
+    Game().Seconds(12);
+    SendEvent(events::kGameLost);
+    Game().TapPicture("XButtonNormal.png");
+    Game().GetHost().ads.Withhold("CQ_interstitial_1");
+    Me().Press("GameBackText");
+
+    Enter(3);
+    Game().Seconds(10);
+    EXPECT_TRUE(Me().Sees("TutorialCrateText"));
+}
+
+}  // namespace
+}  // namespace crumb
