@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "bot/Trial.h"
+
+namespace crumb::bot {
+
+/// Plays the trials on all cores, in processes of their own, since a process holds one engine. `onResult` is called in
+/// the order of the trials. Throws, naming the trial, when one has failed or crashed.
+void PlayAll(std::span<const Trial> trials, const std::function<void(const Trial&, TrialResult)>& onResult);
+
+}  // namespace crumb::bot
