@@ -138,18 +138,6 @@ TEST_F(Renderer, SmallThingsShareOneCallAndABackdropSparesWhatItCovers) {
     EXPECT_THAT(At(20, 180), IsAbout(kYellow));
 }
 
-TEST_F(Renderer, ABackgroundThatMadeRoomForOthersComesBack) {
-    const std::array tints{kRed, kGreen, kBlue};
-    std::vector<int> backgrounds;
-    for (const Color tint : tints) {
-        backgrounds.push_back(MakePicture({500, 500}, [tint](int x, int) { return x < 400 ? tint : kWhite; }));
-    }
-    for (const int shown : {0, 1, 2, 1, 0, 2}) {
-        Gl().DrawImage({.image = backgrounds.at(shown), .corners = Box({0, 0}, {500, 500})});
-        EXPECT_EQ(CountPixels(Finish(), tints.at(shown)), 200 * 200);
-    }
-}
-
 TEST_F(Renderer, TextFillsItsMeasuredBoxAndIsSharpAtAnyScale) {
     const auto draw = [&](float size, float scale, float outline, bool bold) -> const Bitmap& {
         Gl().DrawLine("HH", Style(size, outline, bold), {{scale, 0}, {0, scale}, {20, 40}}, kWhite, kRed);

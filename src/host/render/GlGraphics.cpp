@@ -72,7 +72,6 @@ void GlGraphics::BeginFrame(const Rect& visibleArea) {
     if (m_textures->pages.IsCrowded()) {
         m_textures.emplace();
     }
-    m_textures->pictures.BeginFrame();
     m_area = visibleArea;
     m_drawableSize = m_window->GetDrawableSize();
     m_viewport.size = FitInto(m_drawableSize, visibleArea.size);

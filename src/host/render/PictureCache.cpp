@@ -66,20 +66,7 @@ const PictureCache::Picture& PictureCache::Get(const PictureFile& file, const Im
     if (found == m_pictures.end()) {
         found = m_pictures.emplace(key, Load(file, key)).first;
     }
-    found->second.lastFrame = m_frame;
     return found->second;
-}
-
-// Backgrounds take most of the memory. The one just left stays, because the player usually comes back to it.
-void PictureCache::DropIdleBackgrounds() {
-    std::erase_if(m_pictures, [this](const auto& entry) {
-        const auto& [key, picture] = entry;
-        const bool isIdle = key.use == Use::Whole && picture.isBackdrop && picture.lastFrame < m_frame - 1;
-        if (isIdle) {
-            m_pages.RemoveAlone(picture.region);
-        }
-        return isIdle;
-    });
 }
 
 PictureCache::Picture PictureCache::Load(const PictureFile& file, const Key& key) {
@@ -103,13 +90,9 @@ PictureCache::Picture PictureCache::Load(const PictureFile& file, const Key& key
     if (key.use == Use::Part || size.x * size.y <= kLargestSharedArea) {
         return {.region = m_pages.AddShared(*bitmap), .ink = InkFractions(*bitmap)};
     }
-    const bool isBackground = bitmap->IsOpaque();
-    if (isBackground) {
-        DropIdleBackgrounds();
-    }
     return {.region = m_pages.AddAlone(*bitmap, GlTexture::Wrap::Clamp),
             .ink = InkFractions(*bitmap),
-            .isBackdrop = isBackground};
+            .isBackdrop = bitmap->IsOpaque()};
 }
 
 }  // namespace crumb

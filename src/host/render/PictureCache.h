@@ -25,12 +25,10 @@ public:
         Rect ink{{0, 0}, {1, 1}};
         /// Opaque, and large enough that drawing it without blending is worth a call of its own.
         bool isBackdrop = false;
-        long lastFrame = 0;
     };
 
     explicit PictureCache(TexturePages& pages) : m_pages(pages) {}
 
-    void BeginFrame() { ++m_frame; }
     const Picture& Get(const PictureFile& file, const ImageQuad& quad, float pixelsPerPoint);
 
 private:
@@ -45,11 +43,9 @@ private:
 
     static Use UseOf(const ImageQuad& quad);
     Picture Load(const PictureFile& file, const Key& key);
-    void DropIdleBackgrounds();
 
     TexturePages& m_pages;
     std::map<Key, Picture> m_pictures;
-    long m_frame = 0;
 };
 
 }  // namespace crumb

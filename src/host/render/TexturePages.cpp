@@ -70,10 +70,6 @@ TextureRegion TexturePages::AddAlone(const Bitmap& bitmap, GlTexture::Wrap wrap)
     return {texture.GetName()};
 }
 
-void TexturePages::RemoveAlone(const TextureRegion& region) {
-    m_loneTextures.remove_if([&](const GlTexture& texture) { return texture.GetName() == region.texture; });
-}
-
 TextureRegion TexturePages::GetWhite(GLuint preferredTexture) const {
     const auto page =
         std::ranges::find(m_pages, preferredTexture, [](const Page& each) { return each.texture.GetName(); });

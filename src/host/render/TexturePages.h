@@ -32,7 +32,6 @@ public:
     /// A bitmap too large to share a page gets a texture of its own.
     TextureRegion AddShared(const Bitmap& bitmap);
     TextureRegion AddAlone(const Bitmap& bitmap, GlTexture::Wrap wrap);
-    void RemoveAlone(const TextureRegion& region);
     /// Plain white, on the given texture when that is a page.
     TextureRegion GetWhite(GLuint preferredTexture) const;
 
