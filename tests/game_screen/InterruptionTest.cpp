@@ -135,9 +135,10 @@ TEST_F(InterruptionTest, TheBuyLessonOpensTheStoreOnceAndEndsInTheHelpersMode) {
     WaitForPopIn();
     Game().Tap(VisibleArea().Center());
     EXPECT_TRUE(Sees("TutorialHowToBuy1Text"));
-    TapHelper();
+    const Node& button = *Game().FindPicture("DeathTouchIcon.png");
+    Game().Tap(button);
     Store().SetInt(keys::kCoins, 0);
-    TapHelper();
+    Game().Tap(button);
     EXPECT_EQ(Game().FindPictures("IapBgLabel.png").size(), 1u);
     EXPECT_EQ(Game().Count(events::kInventoryCoinsUpdated), 1) << "the lesson's gift";
 

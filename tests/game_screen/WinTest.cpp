@@ -90,6 +90,7 @@ TEST_F(WinTest, AWinEndsALessonThatTheFinaleWouldSetOff) {
     // Four in a line, which is what the lesson has been waiting for.
     for (int column = 5; column <= 8; ++column) {
         Model().GetQuad(7, column)->SetBlock(ColorYellow, QuadTypeNormal);
+        Model().SetTotalQuads(1, /*check=*/false);
     }
     WaitFor("GameContinueText");
 }
