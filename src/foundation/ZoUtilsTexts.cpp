@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "foundation/ZoUtils.h"
@@ -51,6 +52,25 @@ const rapidjson::Value& MemberOf(const rapidjson::Value& object, const std::stri
     return found == object.MemberEnd() ? absent : found->value;
 }
 
+/// A table that fails to parse stays null.
+std::unique_ptr<rapidjson::Document> ParseTable(const std::string& json) {
+    auto table = std::make_unique<rapidjson::Document>();
+    // Iteratively, so that no nesting can overflow the stack.
+    table->Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+    return table;
+}
+
+std::string FindText(const rapidjson::Value& table, const std::string& key, float& sizeMultiplier) {
+    const rapidjson::Value& texts = MemberOf(table, DeviceLanguage().member);
+    if (!texts.IsObject()) {
+        return {};
+    }
+    const rapidjson::Value& multiplier = MemberOf(texts, key + "SizeMultiplier");
+    sizeMultiplier = multiplier.IsNumber() ? multiplier.GetFloat() : 0;
+    const rapidjson::Value& text = MemberOf(texts, key);
+    return text.IsString() ? text.GetString() : "";
+}
+
 }  // namespace
 
 Language ZoUtils::GetLanguage() {
@@ -62,21 +82,14 @@ std::string ZoUtils::GetFont() {
 }
 
 std::string ZoUtils::GetLocalizedString(const std::string& key, float& sizeMultiplier) {
-    return FindInTextTable(Engine::Get().GetAssets().ReadText("InGameText.json"), key, sizeMultiplier);
+    // Parsed once: a screen looks up dozens of texts.
+    static std::unique_ptr<rapidjson::Document> s_table;
+    const auto load = [] { return ParseTable(Engine::Get().GetAssets().ReadText("InGameText.json")); };
+    return FindText(*InstanceForThisRun(s_table, load), key, sizeMultiplier);
 }
 
 std::string ZoUtils::FindInTextTable(const std::string& json, const std::string& key, float& sizeMultiplier) {
-    rapidjson::Document table;
-    // Iteratively, so that no nesting can overflow the stack. A table that fails to parse stays null.
-    table.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
-    const rapidjson::Value& texts = MemberOf(table, DeviceLanguage().member);
-    if (!texts.IsObject()) {
-        return {};
-    }
-    const rapidjson::Value& multiplier = MemberOf(texts, key + "SizeMultiplier");
-    sizeMultiplier = multiplier.IsNumber() ? multiplier.GetFloat() : 0;
-    const rapidjson::Value& text = MemberOf(texts, key);
-    return text.IsString() ? text.GetString() : "";
+    return FindText(*ParseTable(json), key, sizeMultiplier);
 }
 
 }  // namespace crumb

@@ -168,6 +168,7 @@ bool Forecast::Push(Spot creator) {
     }
     At(spot) = {.color = ColorNone};
     Drop(spot);
+    ++m_sketch.pushed;
     return true;
 }
 

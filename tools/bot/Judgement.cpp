@@ -31,9 +31,12 @@ constexpr std::array<float, kObjectiveKindCount> kMovesPerUnit{
 constexpr float kPerPoint = 0.0002f;
 constexpr float kPerBlock = 0.15f;
 constexpr float kSetUp = 1.5f;
-constexpr float kPowerUp = 0.6f;
-constexpr float kPointsInBlock = 100;
-constexpr float kPointsInPowerUp = 500;
+constexpr float kPowerUp = 0.3f;
+constexpr float kPointsInBlock = 60;
+constexpr float kPointsInPowerUp = 250;
+constexpr float kUseOfPushedBlock = 1.5f;
+constexpr float kPointsInPushedBlock = 150;
+constexpr float kLeastLeft = 0.2f;
 constexpr float kHeight = 1;
 constexpr float kHeightGrowth = 2.2f;
 constexpr float kBubbleThreat = 3;
@@ -108,17 +111,21 @@ Survey::Survey(const Sketch& sketch) {
 /// The units of an objective that are neither done nor prepared.
 float UnitsToGo(const Sketch& sketch, UiObjectiveSprite kind, Survey& survey) {
     const auto wanted = static_cast<float>(sketch.wanted[kind]);
-    switch (kind) {
-        case ObjectiveClearLevel:
-            return survey.blocks - survey.nearness;
-        case ObjectiveScore:
-            return std::max(wanted / 4, wanted - kPointsInBlock * survey.nearness - kPointsInPowerUp * survey.powerUps);
-        case ObjectiveBlacks:
-            return wanted - survey.candidates[kind].SumOfNearest(sketch.wanted[kind]) -
-                   kBlackPowerUp * std::min(survey.powerUps, wanted);
-        default:
-            return wanted - survey.candidates[kind].SumOfNearest(sketch.wanted[kind]);
+    const auto pushed = static_cast<float>(sketch.pushed);
+    if (kind == ObjectiveClearLevel) {
+        return survey.blocks - survey.nearness;
     }
+    float prepared = survey.candidates[kind].SumOfNearest(sketch.wanted[kind]);
+    if (kind == ObjectiveScore) {
+        prepared =
+            kPointsInBlock * survey.nearness + kPointsInPowerUp * survey.powerUps + kPointsInPushedBlock * pushed;
+    } else if (kind == ObjectiveBlacks) {
+        prepared += kBlackPowerUp * std::min(survey.powerUps, wanted);
+    } else if (kind < sketch.colorCount) {
+        prepared += kUseOfPushedBlock * pushed / static_cast<float>(sketch.colorCount);
+    }
+    // Preparation alone never finishes the job.
+    return std::max(wanted - prepared, kLeastLeft * wanted);
 }
 
 /// The objectives advance side by side, so the one that is furthest off counts most.

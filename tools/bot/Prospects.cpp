@@ -111,14 +111,13 @@ float Prospects::NearnessOfCrate(Spot crate) const {
 
 /// It goes when all that is between it and the floor has gone.
 float Prospects::NearnessOfFriendly(Spot friendly) const {
-    float nearness = kFriendlyFloor;
     float blocksBeneath = 0;
     for (Spot spot = friendly + kDown; !m_sketch.cells[spot].IsWall(); spot += kDown) {
         if (m_sketch.cells[spot].IsBlock() && m_sketch.cells[spot].type != QuadTypeFriendly) {
             blocksBeneath += 1 - m_nearness[spot];
         }
     }
-    return nearness - blocksBeneath * kPerBlockBeneath;
+    return kFriendlyFloor - blocksBeneath * kPerBlockBeneath;
 }
 
 void Prospects::AddReachOf(Spot powerUp, float nearness) {

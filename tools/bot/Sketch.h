@@ -81,6 +81,8 @@ struct Sketch {
     Mode mode = Mode::MapLevel;
     int movesLeft = 0;
     int colorCount = 0;
+    /// The blocks that creators have pushed since the sketch was taken.
+    int pushed = 0;
     /// Whether it has ever had bubbles, monsters, chameleons or creators, which act by themselves.
     bool isLively = false;
 };

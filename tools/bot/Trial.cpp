@@ -1,5 +1,7 @@
 #include "bot/Trial.h"
 
+#include <box2d/b2_world.h>
+
 #include <stdexcept>
 
 #include "bot/Bot.h"
@@ -23,6 +25,14 @@ void EnterLevel(Harness& game, const Trial& trial) {
     game.Stroke(Key::Enter);
 }
 
+/// The cells' bodies touch nothing and move only when they are placed, yet stepping them is half the cost of a frame.
+void LetBodiesSleep() {
+    b2World& world = *Player::Model().GetCells().front()->GetBody()->GetWorld();
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        body->SetAwake(false);
+    }
+}
+
 void ThrowOnErrors(Harness& game) {
     if (const std::vector<std::string>& errors = game.GetHost().device.errors; !errors.empty()) {
         throw std::runtime_error(errors.front());
@@ -40,6 +50,7 @@ TrialResult Play(const Trial& trial) {
     Harness game(std::move(options));
     EnterLevel(game, trial);
     ThrowOnErrors(game);
+    LetBodiesSleep();
 
     const Outcome outcome = Bot(game, {.blind = trial.blind, .seed = trial.seed}).PlayToEnd();
     ThrowOnErrors(game);
