@@ -1,17 +1,19 @@
 #include "bot/Prospects.h"
 
 #include <algorithm>
-#include <span>
 
 namespace crumb::bot {
 namespace {
+
+constexpr Spot kFirstSpot = SpotAt(1, 1);
+constexpr Spot kEndSpot = SpotAt(kHighestAllowedRow + 1, 0);
 
 // Efforts, in blocks to be placed.
 constexpr float kImpossible = 1000;
 constexpr float kToPlace = 1;
 constexpr float kToSupport = 0.6f;
-constexpr float kToRemove = 2.5f;
-constexpr float kToUncover = 1.2f;
+constexpr float kToRemove = 4;
+constexpr float kToUncover = 1.8f;
 constexpr float kToGetUnder = 1.5f;
 
 /// The nearness at no effort, and the effort that halves it.
@@ -29,30 +31,28 @@ float NearnessAt(float effort) {
 
 Prospects::Prospects(const Sketch& sketch) : m_sketch(sketch) {
     m_effortToFill.fill(kImpossible);
-    for (int column = 1; column < kColumnCount - 1; ++column) {
-        Survey(column);
-    }
-
-    std::array<Spot, kSpotCount> later;
-    std::size_t laterCount = 0;
-    for (Spot spot = SpotAt(1, 1); spot < SpotAt(kHighestAllowedRow + 1, 0); ++spot) {
-        const Cell& cell = sketch.cells[spot];
-        if (cell.IsFood()) {
-            m_nearness[spot] = NearnessAt(EffortToMatch(spot, cell.color));
+    // Twice, since a block is the less in the way the nearer the first look has found it to going.
+    for (int look = 0; look < 2; ++look) {
+        for (int column = 1; column < kColumnCount - 1; ++column) {
+            Survey(column);
         }
-        if (cell.type >= QuadTypeLinePowerUp && cell.type <= QuadTypeFriendly) {
-            later[laterCount++] = spot;
+        for (Spot spot = kFirstSpot; spot < kEndSpot; ++spot) {
+            if (sketch.cells[spot].IsFood()) {
+                m_nearness[spot] = NearnessAt(EffortToMatch(spot, sketch.cells[spot].color));
+            }
         }
     }
-    // These depend on the food around them.
-    for (const Spot spot : std::span(later).first(laterCount)) {
-        const Cell& cell = sketch.cells[spot];
-        if (cell.type == QuadTypeCrate) {
+    // The others depend on the food around them, and a friendly on all that is beneath it.
+    for (Spot spot = kFirstSpot; spot < kEndSpot; ++spot) {
+        if (sketch.cells[spot].type == QuadTypeCrate) {
             m_nearness[spot] = std::max(m_nearness[spot], NearnessOfCrate(spot));
-        } else if (cell.type == QuadTypeFriendly) {
-            m_nearness[spot] = NearnessOfFriendly(spot);
-        } else {
+        } else if (sketch.cells[spot].IsPowerUp()) {
             AddReachOf(spot, m_nearness[spot]);
+        }
+    }
+    for (Spot spot = kFirstSpot; spot < kEndSpot; ++spot) {
+        if (sketch.cells[spot].type == QuadTypeFriendly) {
+            m_nearness[spot] = NearnessOfFriendly(spot);
         }
     }
 }
@@ -68,8 +68,9 @@ void Prospects::Survey(int column) {
             cover = std::min(cover, 2 * kToGetUnder);
             m_effortToFill[spot] = kToPlace + cover;
         } else {
-            m_effortToFill[spot] = kToPlace + kToRemove + cover;
-            cover += kToUncover;
+            const float firmness = 1 - m_nearness[spot];
+            m_effortToFill[spot] = kToPlace + kToRemove * firmness + cover;
+            cover += kToUncover * firmness;
         }
     }
     float gap = 0;
