@@ -21,7 +21,7 @@ protected:
 
     static std::vector<std::pair<int, int>> ColorsAndKinds(const Sketch& sketch) {
         std::vector<std::pair<int, int>> cells;
-        for (const Cell& cell : sketch.cells) {
+        for (const bot::Cell& cell : sketch.cells) {
             cells.emplace_back(cell.color, cell.type);
         }
         return cells;
@@ -83,7 +83,8 @@ TEST_F(Planning, PreparesForTheNextPair) {
 }
 
 TEST(LongTrials, RepeatInAnyProcessAndTellSkillFromLuck) {
-    const LevelTextFile file = DrawLevel({"XAAAAAAAAAX"}, {{"[moves]", 20}, {"[possibleColors]", 4}, {"[score]", 2500}});
+    const LevelTextFile file =
+        DrawLevel({"XAAAAAAAAAX"}, {{"[moves]", 20}, {"[possibleColors]", 4}, {"[score]", 2500}});
     std::vector<Trial> trials;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         trials.push_back({.level = 20, .seed = seed, .file = file, .blind = seed > 10});

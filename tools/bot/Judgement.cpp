@@ -10,37 +10,37 @@ namespace crumb::bot {
 namespace {
 
 // A win that hangs on a coin toss should not outweigh everything, so these are no larger than they have to be.
-constexpr float kWon = 30;
+constexpr float kWon = 23;
 constexpr float kLost = -1000;
 
-constexpr float kColorMoves = 0.7f;
-constexpr float kBlackMoves = 4;
-constexpr float kCrateMoves = 2;
-constexpr float kFriendlyMoves = 6;
-constexpr float kBubbleMoves = 3;
-constexpr float kClearMoves = 0.8f;
-constexpr float kScoreMoves = 0.003f;
-constexpr float kMonsterMoves = 4;
+constexpr float kColorMoves = 0.91f;
+constexpr float kBlackMoves = 6.1f;
+constexpr float kCrateMoves = 2.2f;
+constexpr float kFriendlyMoves = 6.6f;
+constexpr float kBubbleMoves = 2.5f;
+constexpr float kClearMoves = 0.77f;
+constexpr float kScoreMoves = 0.0031f;
+constexpr float kMonsterMoves = 6;
 constexpr float kIceMoves = 2.5f;
-constexpr float kChameleonMoves = 3;
+constexpr float kChameleonMoves = 3.7f;
 /// The moves that one unit of each objective takes.
 constexpr std::array<float, kObjectiveKindCount> kMovesPerUnit{
     kColorMoves,    kColorMoves,  kColorMoves, kColorMoves, kColorMoves,   kBlackMoves, kCrateMoves,
     kFriendlyMoves, kBubbleMoves, kClearMoves, kScoreMoves, kMonsterMoves, kIceMoves,   kChameleonMoves};
 
-constexpr float kPerPoint = 0.0002f;
-constexpr float kPerBlock = 0.15f;
-constexpr float kSetUp = 1.5f;
-constexpr float kPowerUp = 0.3f;
-constexpr float kPointsInBlock = 60;
-constexpr float kPointsInPowerUp = 250;
+constexpr float kPerPoint = 0.00012f;
+constexpr float kPerBlock = 0.1f;
+constexpr float kSetUp = 2.5f;
+constexpr float kPowerUp = 0.18f;
+constexpr float kPointsInBlock = 66;
+constexpr float kPointsInPowerUp = 300;
 constexpr float kUseOfPushedBlock = 1.5f;
-constexpr float kPointsInPushedBlock = 150;
-constexpr float kLeastLeft = 0.2f;
-constexpr float kHeight = 1;
-constexpr float kHeightGrowth = 2.2f;
-constexpr float kBubbleThreat = 3;
-constexpr float kBlackPowerUp = 0.3f;
+constexpr float kPointsInPushedBlock = 140;
+constexpr float kLeastLeft = 0.23f;
+constexpr float kHeight = 1.1f;
+constexpr float kHeightGrowth = 2.7f;
+constexpr float kBubbleThreat = 5.5f;
+constexpr float kBlackPowerUp = 0.25f;
 
 /// What a column costs whose highest block is in this row.
 constexpr std::array<float, kHighestAllowedRow + 1> kHeightCost = [] {

@@ -12,7 +12,7 @@ namespace {
 /// Only the landings that look best by themselves are thought through with the next pair.
 constexpr std::size_t kLandingsThoughtThrough = 12;
 /// A gain now is surer than the same gain a move later.
-constexpr float kWeightOfFirstBoard = 0.15f;
+constexpr float kWeightOfFirstBoard = 0.1f;
 
 /// The mean of `value` over the boards that a landing may leave.
 template <class Value>

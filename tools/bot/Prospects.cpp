@@ -10,18 +10,18 @@ constexpr Spot kEndSpot = SpotAt(kHighestAllowedRow + 1, 0);
 
 // Efforts, in blocks to be placed.
 constexpr float kImpossible = 1000;
-constexpr float kToPlace = 1;
-constexpr float kToSupport = 0.6f;
-constexpr float kToRemove = 4;
-constexpr float kToUncover = 1.8f;
-constexpr float kToGetUnder = 1.5f;
+constexpr float kToPlace = 0.92f;
+constexpr float kToSupport = 0.59f;
+constexpr float kToRemove = 9.8f;
+constexpr float kToUncover = 1.1f;
+constexpr float kToGetUnder = 0.95f;
 
 /// The nearness at no effort, and the effort that halves it.
-constexpr float kNearest = 0.8f;
-constexpr float kHalvingEffort = 2;
-constexpr float kFriendlyFloor = 0.85f;
-constexpr float kPerBlockBeneath = 0.3f;
-constexpr float kReach = 1;
+constexpr float kNearest = 0.77f;
+constexpr float kHalvingEffort = 2.4f;
+constexpr float kFriendlyFloor = 0.81f;
+constexpr float kPerBlockBeneath = 0.25f;
+constexpr float kReach = 0.76f;
 
 float NearnessAt(float effort) {
     return kNearest * kHalvingEffort / (kHalvingEffort + effort);
