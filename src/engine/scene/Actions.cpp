@@ -88,14 +88,6 @@ Ref<Action> ScaleTo(float seconds, float scale) {
     });
 }
 
-Ref<Action> FadeTo(float seconds, int opacity) {
-    return Over(seconds, [opacity](Node& node) {
-        return [&node, from = node.GetOpacity(), opacity](float t) {
-            node.SetOpacity(static_cast<int>(std::lerp(from, opacity, t)));
-        };
-    });
-}
-
 Ref<Action> Animate(std::vector<Ref<SpriteFrame>> frames, float secondsPerFrame) {
     const auto count = static_cast<float>(frames.size());
     return Over(count * secondsPerFrame, [frames = std::move(frames), count](Node& node) {

@@ -26,7 +26,6 @@ namespace actions {
 Ref<Action> MoveTo(float seconds, Vec2 position);
 Ref<Action> MoveBy(float seconds, Vec2 offset);
 Ref<Action> ScaleTo(float seconds, float scale);
-Ref<Action> FadeTo(float seconds, int opacity);
 /// For a sprite: shows each frame in turn, and stays on the last.
 Ref<Action> Animate(std::vector<Ref<SpriteFrame>> frames, float secondsPerFrame);
 Ref<Action> Call(std::function<void()> function);

@@ -74,7 +74,6 @@ public:
     float Y() const { return m_position.y; }
 
     void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
-    Vec2 GetAnchor() const { return m_anchor; }
 
     /// Unscaled points.
     void SetContentSize(Vec2 size) { m_contentSize = size; }
@@ -125,7 +124,6 @@ public:
 
     virtual void OnEnter();
     virtual void OnExit();
-    bool IsOnStage() const { return m_onStage; }
     /// On stage, and not held still beneath a modal overlay.
     bool IsRunning() const;
     /// Null while off stage.

@@ -23,8 +23,7 @@ Color ToColor(ColorF color) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const std::string& file, const std::string& picture, const Rect& area)
-    : m_file(file),
-      m_definition(Engine::Get().GetAssets().GetParticles(file)),
+    : m_definition(Engine::Get().GetAssets().GetParticles(file)),
       m_texture(Engine::Get().GetAssets().GetTexture(picture)),
       m_area(area),
       m_seed(Engine::Get().NextEffectSeed()) {

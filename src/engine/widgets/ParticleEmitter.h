@@ -19,7 +19,6 @@ public:
 
     /// This emitter's own copy, to be adjusted before its first frame.
     ParticleDefinition& Definition() { return m_definition; }
-    const std::string& GetFileName() const { return m_file; }
     const std::string& GetPictureName() const { return m_texture->name; }
 
     bool ShowsIn(const Rect& /*area*/, const Transform& /*transform*/) const override { return true; }
@@ -44,7 +43,6 @@ private:
     void CreateParticles();
     Vec2 PositionAt(const Particle& particle, float age) const;
 
-    std::string m_file;
     ParticleDefinition m_definition;
     Ref<Texture> m_texture;
     Rect m_area;

@@ -27,7 +27,6 @@ public:
     void SetFlippedX(bool flipped) { m_flippedX = flipped; }
     void SetFlippedY(bool flipped) { m_flippedY = flipped; }
     bool IsFlippedX() const { return m_flippedX; }
-    bool IsFlippedY() const { return m_flippedY; }
 
     /// `name` is for the log. Sprites with the same sources share one program.
     void SetShader(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
