@@ -109,11 +109,13 @@ public:
     void DestroyQuadsAboveMaxHeight();
 
 private:
-    /// What a destroyed block earns. It always counts toward the objective of its kind.
+    /// What a destroyed block earns, and what is still to be counted toward the objectives.
     struct Destruction {
         int points = 0;
         bool cratesNextToIt = false;
-        bool countColor = true;
+        bool removeSpecial = true;
+        bool countColour = true;
+        bool countCrate = false;  ///< most callers count a crate before it scores
     };
 
     static constexpr int kSpawnRow = 11;
@@ -189,7 +191,8 @@ private:
 
     // QuadsControllerMatches.cpp
     void DestroyQuad(Quad* cell, const Destruction& how);
-    void CountDestroyed(Quad* cell, bool countColor);
+    void CountDestroyed(Quad* cell, const Destruction& how);
+    void CountIfCrate(const Quad* cell);
     void DestroyCratesNextToThisQuad(const Quad* cell);
     bool PairUpAndDestroyMatchingQuads(const QuadList& through);
     void CreateOrActivatePowerUpsQuadsAndDestroyNormalQuads(MatchGroup group);

@@ -55,7 +55,7 @@ void QuadsController::ApplyHelper(Quad* cell) {
         QueupPowerUpsQuadsToBeDestroyed(cell);
     } else {
         // A sweep has scored and counted its origin already.
-        DestroyQuad(cell, {.points = sweeps ? 0 : points::kMatched, .countColor = !sweeps});
+        DestroyQuad(cell, {.points = sweeps ? 0 : points::kMatched, .countColour = !sweeps, .countCrate = true});
     }
 }
 
@@ -71,7 +71,7 @@ void QuadsController::DestroyQuadsAboveMaxHeight() {
             victim = m_model->GetQuadNextToThisOne(victim, DirectionDown);
         }
         if (victim) {
-            DestroyQuad(victim, {.points = points::kMatched});
+            DestroyQuad(victim, {.points = points::kMatched, .countCrate = true});
         }
     }
 }

@@ -51,7 +51,7 @@ void QuadsController::DestroyQuad(Quad* cell, const Destruction& how) {
     }
 
     const QuadType type = cell->GetQuadType();
-    CountDestroyed(cell, how.countColor);
+    CountDestroyed(cell, how);
     SendEvent(events::kScreenShake, type == QuadTypeExplosionPowerUp ? kHeavyShake : kLightShake);
     m_tutorialManager->SpecialQuadDestruction(cell);
     cell->DestroyQuad();
@@ -61,12 +61,29 @@ void QuadsController::DestroyQuad(Quad* cell, const Destruction& how) {
     m_tutorialManager->UserControlledQuadsSetAndMatched();
 }
 
-void QuadsController::CountDestroyed(Quad* cell, bool countColor) {
-    m_model->RemoveThisSpecialQuad(cell, /*alsoIceAndChameleon=*/true);
+void QuadsController::CountDestroyed(Quad* cell, const Destruction& how) {
+    if (how.removeSpecial) {
+        m_model->RemoveThisSpecialQuad(cell, /*alsoIceAndChameleon=*/false);
+    }
+    if (how.countCrate) {
+        CountIfCrate(cell);
+    }
+    // The food under ice survives, and counts when it is hit again.
+    if (cell->GetQuadType() == QuadTypeIce) {
+        m_model->SetIceDestroyed(1);
+        return;
+    }
+    if (how.countColour) {
+        m_model->SetColorDestroyed(cell);
+    }
+    if (cell->GetQuadType() == QuadTypeChameleon) {
+        m_model->SetChameleonDestroyed(1);
+    }
+}
+
+void QuadsController::CountIfCrate(const Quad* cell) {
     if (cell->GetQuadType() == QuadTypeCrate) {
         m_model->SetCratesDestroyed(1);
-    } else if (countColor && cell->GetQuadType() != QuadTypeIce) {
-        m_model->SetColorDestroyed(cell);
     }
 }
 
@@ -74,6 +91,7 @@ void QuadsController::DestroyCratesNextToThisQuad(const Quad* cell) {
     for (const Direction direction : {DirectionLeft, DirectionRight, DirectionDown, DirectionUp}) {
         Quad* neighbour = m_model->GetQuadNextToThisOne(cell, direction);
         if (neighbour && neighbour->GetQuadType() == QuadTypeCrate) {
+            m_model->SetCratesDestroyed(1);
             DestroyQuad(neighbour, {.points = points::kMatched});
         }
     }

@@ -100,6 +100,7 @@ void QuadsController::Blast(Quad* cell) {
             ++m_bonusComboCount;
         }
     } else if (cell->GetQuadType() != QuadTypeFriendly) {
+        CountIfCrate(cell);
         DestroyQuad(cell, {.points = points::kBlasted});
     }
 }

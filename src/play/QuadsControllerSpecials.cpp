@@ -113,7 +113,9 @@ void QuadsController::AnimateMeal() {
 
     m_quadBeingEaten = nullptr;
     AudioManager::GetInstance()->PlaySoundEffect(CoinToss() ? "monster_bite3.mp3" : "monster_bite2.mp3");
-    DestroyQuad(meal, {.points = 0});
+    m_model->RemoveThisSpecialQuad(meal, /*alsoIceAndChameleon=*/false);
+    CountIfCrate(meal);
+    DestroyQuad(meal, {.points = 0, .removeSpecial = false});
     meal->StopMoving();
 }
 

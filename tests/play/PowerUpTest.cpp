@@ -51,6 +51,22 @@ TEST_F(PowerUps, AMatchBreaksIceAndTheCratesNextToIt) {
     EXPECT_EQ(Model().GetMonstersDestroyed(), 1);
 }
 
+TEST_F(PowerUps, ASweepCountsACrateBeforeItScoresAndAChameleonAfterItsColor) {
+    Load({"XN#CEEEEEEX"}, {.paint = "G"});
+    Game().ForgetEvents();
+    UseHelper(HelperRowMode, 1, 1);
+
+    std::vector<std::string> news;
+    for (const auto& [name, payload] : Game().Events()) {
+        if (name == events::kUpdateScore || name == events::kUpdateObjectivesLabel) {
+            news.push_back(payload);
+        }
+    }
+    EXPECT_THAT(news,
+                ElementsAre("100|1", std::to_string(ObjectiveBlacks), std::to_string(ObjectiveCrates), "300|1", "500|1",
+                            std::to_string(ObjectiveGreens), std::to_string(ObjectiveChameleon), "500|1"));
+}
+
 TEST_F(PowerUps, ALineClearsItsRowOrItsColumn) {
     Load({"XE#EEEEEEEX", "X#s#EEEEEEX"});
     Fire(1, 2);
