@@ -19,6 +19,11 @@ inline constexpr int kMostColors = 5;
 /// The landings after which a bubble rises, a monster eats and a chameleon changes.
 inline constexpr int kSpecialBlockCountdown = 3;
 
+/// The scales at which bubbles, chickens and monsters are drawn.
+inline constexpr float kSlightlyEnlargedScale = 1.125f;
+inline constexpr float kEnlargedScale = 1.25f;
+inline constexpr float kMuchEnlargedScale = 1.5f;
+
 enum QuadColors : int {
     ColorRed,
     ColorGreen,

@@ -20,9 +20,9 @@ constexpr int kWingBeats = 25;
 float ChickenScale() {
     switch (ZoUtils::GetAssetsSizeLoaded()) {
         case AssetsSizeLoaded::ExtraLarge:
-            return 1.25f;
+            return kEnlargedScale;
         case AssetsSizeLoaded::Large:
-            return 1.125f;
+            return kSlightlyEnlargedScale;
         default:
             return 1;
     }

@@ -8,7 +8,7 @@ namespace crumb {
 void GameModel::SetScore(int points, Quad* quad) {
     const int earned = points * m_scoreCombo;
     m_progress[ObjectiveScore] += earned;
-    m_events->Dispatch(events::kUpdateScore, JoinPair(GetScore(), m_player));
+    m_events->Dispatch(events::kUpdateScore, JoinPair(GetScore(), GetPlayerNumber()));
     quad->ShowScoreLabel(earned);
     if (m_isArcade) {
         m_arcade->ActivateNextLevel(/*force=*/false);
@@ -18,7 +18,7 @@ void GameModel::SetScore(int points, Quad* quad) {
 void GameModel::SetMovesLeft(int delta) {
     m_movesLeft += delta;
     if (!m_isArcade) {
-        m_events->Dispatch(events::kUpdateMovesLabel, JoinPair(m_movesLeft, m_player));
+        m_events->Dispatch(events::kUpdateMovesLabel, JoinPair(m_movesLeft, GetPlayerNumber()));
     }
 }
 
@@ -69,7 +69,7 @@ bool GameModel::AreAllObjectivesMet(bool ignoreClear, bool noDispatch) {
         return false;
     }
     if (!noDispatch) {
-        m_events->Dispatch(events::kGameWon, ZoUtils::to_string(m_player));
+        m_events->Dispatch(events::kGameWon, ZoUtils::to_string(GetPlayerNumber()));
     }
     return true;
 }

@@ -155,7 +155,11 @@ private:
 
     std::string KindPicture() const;
     float KindScale() const;
-    void SetScaleDelayed(float);
+    void ScheduleRescale();
+    void RestoreScale(float scale);
+    void SetScaleDelayed(float) { RestoreScale(kEnlargedScale); }
+    void SetScaleDelayed2(float) { RestoreScale(kMuchEnlargedScale); }
+    void SetScaleDelayed3(float) { RestoreScale(kSlightlyEnlargedScale); }
     void SolidifyGateBlock(float);
     void SetupOverlay(QuadType type, const std::string& picture);
 

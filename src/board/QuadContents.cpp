@@ -11,14 +11,13 @@ namespace {
 
 constexpr float kGateClosingDelay = 0.2f;
 constexpr float kRescaleDelay = 0.15f;
-constexpr float kBubbleScale = 1.25f;
 
 float MonsterScale() {
     switch (ZoUtils::GetAssetsSizeLoaded()) {
         case AssetsSizeLoaded::ExtraLarge:
-            return 1.5f;
+            return kMuchEnlargedScale;
         case AssetsSizeLoaded::Large:
-            return 1.25f;
+            return kEnlargedScale;
         default:
             return 1;
     }
@@ -93,10 +92,7 @@ void Quad::SetQuadType(QuadType type) {
     } else if (type == QuadTypeGate) {
         m_gateArmed = true;
     }
-    // A bounce that the cell's last block began ends at scale 1.
-    if (KindScale() != 1) {
-        ScheduleOnce(&Quad::SetScaleDelayed, kRescaleDelay);
-    }
+    ScheduleRescale();
     if (const std::string picture = KindPicture(); !picture.empty()) {
         sprite.SetTexture(picture);
     }
@@ -133,7 +129,7 @@ std::string Quad::KindPicture() const {
 float Quad::KindScale() const {
     switch (m_type) {
         case QuadTypeBubble:
-            return kBubbleScale;
+            return kEnlargedScale;
         case QuadTypeFriendly:
             return ChickenScale();
         case QuadTypeMonster:
@@ -143,8 +139,23 @@ float Quad::KindScale() const {
     }
 }
 
-void Quad::SetScaleDelayed(float /*delay*/) {
-    GetSprite()->SetScale(KindScale());
+/// A bounce that the cell's last block began ends at scale 1, so an enlarged block is scaled again after it.
+void Quad::ScheduleRescale() {
+    const float scale = KindScale();
+    if (scale == kEnlargedScale) {
+        ScheduleOnce(&Quad::SetScaleDelayed, kRescaleDelay);
+    } else if (scale == kMuchEnlargedScale) {
+        ScheduleOnce(&Quad::SetScaleDelayed2, kRescaleDelay);
+    } else if (scale == kSlightlyEnlargedScale) {
+        ScheduleOnce(&Quad::SetScaleDelayed3, kRescaleDelay);
+    }
+}
+
+void Quad::RestoreScale(float scale) {
+    // The block may have moved on meanwhile.
+    if (KindScale() == scale) {
+        GetSprite()->SetScale(scale);
+    }
 }
 
 void Quad::SetBlock(QuadColors color, QuadType type) {

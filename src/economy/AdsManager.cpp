@@ -119,7 +119,7 @@ void AdsManager::SetAdmobBannerVisibility(bool show, bool hideForSession, bool i
 }
 
 void AdsManager::Tick(float dt) {
-    if (m_admobBannerHiddenForSession) {
+    if (GetAdmobBannerHiddenForSession()) {
         return;
     }
     m_fpsTimer += dt;

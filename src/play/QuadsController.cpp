@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFirstLevelWithBurntToast = 14;
 constexpr float kPreviewDelay = 0.1f;
+/// The part of the screen, on each side, in which a phone is held rather than tapped.
+constexpr float kEdgeMargin = 0.01f;
 
 /// The first pair of a level whose lesson depends on it.
 struct LessonPair {
@@ -44,7 +46,10 @@ QuadsController::QuadsController(std::vector<Ref<Quad>> pairQuads, int player)
       m_model(ModelAccessor::GetInstance()->GetGameModel(player)),
       m_fallingQuads(m_model->GetFallingQuads()),
       m_explosionAnimator(AddChild(ExplosionAnimator::create())),
-      m_blockWidth(m_pairQuads[0]->GetOriginalContentSize().x) {
+      m_blockWidth(m_pairQuads[0]->GetOriginalContentSize().x),
+      m_visibleExtent(VisibleArea().origin + VisibleArea().size),
+      m_edgeMarginX(m_visibleExtent.x * kEdgeMargin),
+      m_edgeMarginY(m_visibleExtent.y * kEdgeMargin) {
     WarmEffectTextures();
     CreateTutorial();
     Reset(/*resetGrid=*/true);

@@ -206,7 +206,10 @@ private:
     void DestroyRow(Quad* origin, bool byExplosion);
     void DestroyColumn(Quad* origin, bool byExplosion);
     void Sweep(Quad* origin, bool vertical, bool byExplosion);
-    void SweepOneWay(const Quad* origin, Direction direction);
+    void IgniteSweep(Quad* origin, bool vertical, bool byExplosion);
+    bool HorizontalDestructionIteration(int row, int originColumn, int column);
+    bool VerticalDestructionIteration(int originRow, int column, int row);
+    bool SweepCell(Quad* cell, bool isOrigin);
     void DestroyQuadsExplosion(Quad* center, int size);
     void DestroyQuadsOfThisColor(Quad* powerUp, bool doubled);
     void UpgradeSomeVictims();
@@ -234,6 +237,9 @@ private:
 
     ControlsSelected m_controlsSelected = ControlsStepFastDrop;
     float m_blockWidth;
+    Vec2 m_visibleExtent;  ///< the top right corner of the visible area
+    float m_edgeMarginX;
+    float m_edgeMarginY;
     float m_touchDeltaX = 0;
     float m_touchDeltaY = 0;
     bool m_tapRotateArmed = true;

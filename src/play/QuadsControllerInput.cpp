@@ -101,13 +101,13 @@ void QuadsController::OnTouchMoved(const Touch& touch) {
 }
 
 bool QuadsController::SwipesStep() const {
-    return m_controlsSelected == ControlsStepDrop || m_controlsSelected == ControlsStepFastDrop;
+    return GetControlsSelected() == ControlsStepDrop || GetControlsSelected() == ControlsStepFastDrop;
 }
 
 void QuadsController::DropBySwipe() {
     const bool steps = SwipesStep() && IsTicking();
-    if (!steps || m_controlsSelected == ControlsStepFastDrop) {
-        m_dropQuadsAtThisTime = GetDropDownQuadPairsFastSpeed();
+    if (!steps || GetControlsSelected() == ControlsStepFastDrop) {
+        SetDropQuadsAtThisTime(GetDropDownQuadPairsFastSpeed());
     }
     if (steps) {
         MoveBothQuadsAttempt(DirectionDown, /*userDrop=*/true);
@@ -132,8 +132,8 @@ void QuadsController::OnKeyboardEventPressed(Key key, bool fromController) {
     m_keyRepeatTimer = kKeyRepeatStart;
     if (direction == DirectionDown) {
         m_downKeyHeld = true;
-        if (m_controlsSelected == ControlsStepFastDrop) {
-            m_dropQuadsAtThisTime = GetDropDownQuadPairsFastSpeed();
+        if (GetControlsSelected() == ControlsStepFastDrop) {
+            SetDropQuadsAtThisTime(GetDropDownQuadPairsFastSpeed());
         }
         // The first lesson holds the pair up until it has been moved and turned.
         if (m_tutorialManager->GetTutorialState() <= TapToRotate) {

@@ -17,9 +17,6 @@ constexpr int kLessonSpawnRow = 9;
 constexpr float kBriskEasing = 0.25f;
 constexpr float kGentleEasing = 0.1f;
 
-/// The part of the screen, on each side, in which a phone is held rather than tapped.
-constexpr float kEdgeMargin = 0.01f;
-
 /// Whether the block's partner does not step into the cell that it leaves.
 bool LeavesItsCellEmpty(PairSide side, Direction direction) {
     switch (direction) {
@@ -96,12 +93,12 @@ float QuadsController::GetDropDownQuadPairsFastSpeed() const {
 }
 
 bool QuadsController::IsDroppingFast() const {
-    return m_dropQuadsAtThisTime <= kLongestFastInterval;
+    return GetDropQuadsAtThisTime() <= kLongestFastInterval;
 }
 
 void QuadsController::OnDropSpeedChanged() {
     if (IsDroppingFast()) {
-        m_dropQuadsAtThisTime = GetDropDownQuadPairsFastSpeed();
+        SetDropQuadsAtThisTime(GetDropDownQuadPairsFastSpeed());
     }
 }
 
@@ -160,7 +157,7 @@ void QuadsController::FollowUpDrop(bool userDrop) {
     if (CanBothQuadsMove(DirectionDown)) {
         if (userDrop && SwipesStep()) {
             m_dropProgress = 0;
-            if (m_controlsSelected == ControlsStepDrop) {
+            if (GetControlsSelected() == ControlsStepDrop) {
                 m_dropQuadsAtThisTime = kNormalDropInterval;
             }
         }
@@ -168,7 +165,7 @@ void QuadsController::FollowUpDrop(bool userDrop) {
     }
 
     const bool fastStep = IsDroppingFast();
-    if (fastStep && m_controlsSelected == ControlsFastDrop) {
+    if (fastStep && GetControlsSelected() == ControlsFastDrop) {
         m_dropProgress = 0;
         EndGesture();
     }
@@ -219,9 +216,9 @@ bool QuadsController::IsAtPhoneEdge(Vec2 point) const {
     if (ZoUtils::IsComputer() || ZoUtils::IsTablet()) {
         return false;
     }
-    const Rect& screen = VisibleArea();
-    const Vec2 margin = (screen.origin + screen.size) * kEdgeMargin;
-    return !Rect{screen.origin + margin, screen.size - 2.0f * margin}.Contains(point);
+    const Vec2 origin = VisibleArea().origin;
+    return point.x <= origin.x + m_edgeMarginX || point.x >= m_visibleExtent.x - m_edgeMarginX ||
+           point.y <= origin.y + m_edgeMarginY || point.y >= m_visibleExtent.y - m_edgeMarginY;
 }
 
 bool QuadsController::TurnPair() {

@@ -107,15 +107,35 @@ void QuadsController::Blast(Quad* cell) {
 
 // Lines and explosions.
 
+void QuadsController::Sweep(Quad* origin, bool vertical, bool byExplosion) {
+    if (vertical) {
+        DestroyColumn(origin, byExplosion);
+    } else {
+        DestroyRow(origin, byExplosion);
+    }
+}
+
 void QuadsController::DestroyRow(Quad* origin, bool byExplosion) {
-    Sweep(origin, /*vertical=*/false, byExplosion);
+    IgniteSweep(origin, /*vertical=*/false, byExplosion);
+    for (const Direction direction : {DirectionLeft, DirectionRight}) {
+        int column = origin->GetColumn();
+        while (!HorizontalDestructionIteration(origin->GetRow(), origin->GetColumn(), column)) {
+            column += ColumnStep(direction);
+        }
+    }
 }
 
 void QuadsController::DestroyColumn(Quad* origin, bool byExplosion) {
-    Sweep(origin, /*vertical=*/true, byExplosion);
+    IgniteSweep(origin, /*vertical=*/true, byExplosion);
+    for (const Direction direction : {DirectionDown, DirectionUp}) {
+        int row = origin->GetRow();
+        while (!VerticalDestructionIteration(origin->GetRow(), origin->GetColumn(), row)) {
+            row += RowStep(direction);
+        }
+    }
 }
 
-void QuadsController::Sweep(Quad* origin, bool vertical, bool byExplosion) {
+void QuadsController::IgniteSweep(Quad* origin, bool vertical, bool byExplosion) {
     AudioManager::GetInstance()->PlaySoundEffect("fire.mp3");
     DebugDrawLine(vertical ? DebugDrawLineVertical : DebugDrawLineHorizontal, origin);
     origin->EmitFireParticle(vertical);
@@ -124,20 +144,25 @@ void QuadsController::Sweep(Quad* origin, bool vertical, bool byExplosion) {
         m_model->SetColorDestroyed(origin);
         m_tutorialManager->TutorialDestroyP1();
     }
-    if (origin->GetQuadType() == QuadTypeCrate) {
-        Blast(origin);
-    }
-    SweepOneWay(origin, vertical ? DirectionDown : DirectionLeft);
-    SweepOneWay(origin, vertical ? DirectionUp : DirectionRight);
 }
 
-/// Only a blocked cell stops a sweep; it passes through other walls.
-void QuadsController::SweepOneWay(const Quad* origin, Direction direction) {
-    for (Quad* cell = m_model->GetQuadNextToThisOne(origin, direction);
-         IsWithinReach(cell) && cell->GetQuadType() != QuadTypeNone;
-         cell = m_model->GetQuadNextToThisOne(cell, direction)) {
+bool QuadsController::HorizontalDestructionIteration(int row, int originColumn, int column) {
+    return SweepCell(m_model->GetQuad(row, column), /*isOrigin=*/column == originColumn);
+}
+
+bool QuadsController::VerticalDestructionIteration(int originRow, int column, int row) {
+    return SweepCell(m_model->GetQuad(row, column), /*isOrigin=*/row == originRow);
+}
+
+/// True when the sweep stops here. Only a blocked cell stops it short; it passes through other walls.
+bool QuadsController::SweepCell(Quad* cell, bool isOrigin) {
+    if (!isOrigin && (!IsWithinReach(cell) || cell->GetQuadType() == QuadTypeNone)) {
+        return true;
+    }
+    if (!isOrigin || cell->GetQuadType() == QuadTypeCrate) {
         Blast(cell);
     }
+    return false;
 }
 
 void QuadsController::DestroyQuadsExplosion(Quad* center, int size) {
