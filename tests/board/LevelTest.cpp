@@ -10,8 +10,24 @@ using Levels = BoardTest;
 TEST_F(Levels, EveryCharacterAndTagIsRead) {
     const Rows rows{"XEEEEvEEEEX", ">sS$#FbMIC<", "XRGYPBN0UEX"};
     Tags tags{{"[moves]", 21}, {"[scorePercentage]", 900}, {"[possibleColors]", 5}};
-    for (const ObjectiveInfo& objective : kObjectives) {
-        tags.emplace_back(objective.levelTag, 100 + objective.kind);
+    const std::pair<const char*, int (GameModel::*)() const> objectives[] = {
+        {"[score]", &GameModel::GetScoreObjective},
+        {"[clear]", &GameModel::GetClearObjective},
+        {"[crate]", &GameModel::GetCratesObjective},
+        {"[ice]", &GameModel::GetIceObjective},
+        {"[bubble]", &GameModel::GetBubblesObjective},
+        {"[monster]", &GameModel::GetMonstersObjective},
+        {"[friendly]", &GameModel::GetFriendliesObjective},
+        {"[chameleon]", &GameModel::GetChameleonObjective},
+        {"[destroy_red]", &GameModel::GetDestroyRedsObjective},
+        {"[destroy_green]", &GameModel::GetDestroyGreensObjective},
+        {"[destroy_yellow]", &GameModel::GetDestroyYellowsObjective},
+        {"[destroy_purple]", &GameModel::GetDestroyPurplesObjective},
+        {"[destroy_blue]", &GameModel::GetDestroyBluesObjective},
+        {"[destroy_black]", &GameModel::GetDestroyBlacksObjective},
+    };
+    for (int i = 0; i < std::ssize(objectives); ++i) {
+        tags.emplace_back(objectives[i].first, 100 + i);
     }
     PrepareFile(DrawLevel(rows, tags));
 
@@ -20,8 +36,8 @@ TEST_F(Levels, EveryCharacterAndTagIsRead) {
     EXPECT_EQ(Model().GetMovesLeft(), 21);
     EXPECT_EQ(Model().GetScoreObjectivePercentage(), 900);
     EXPECT_EQ(Model().GetPossibleColors(), 5);
-    for (const ObjectiveInfo& objective : kObjectives) {
-        EXPECT_EQ(Model().GetObjective(objective.kind), 100 + objective.kind);
+    for (int i = 0; i < std::ssize(objectives); ++i) {
+        EXPECT_EQ((Model().*objectives[i].second)(), 100 + i) << objectives[i].first;
     }
     ExpectSoundBoard();
 }

@@ -67,6 +67,17 @@ TEST_F(PowerUps, ASweepCountsACrateBeforeItScoresAndAChameleonAfterItsColor) {
                             std::to_string(ObjectiveGreens), std::to_string(ObjectiveChameleon), "500|1"));
 }
 
+TEST_F(PowerUps, EachSweptBlockCountsForItsColorAndItsKind) {
+    Load({"XYPYPbYPbCX"}, {.paint = "BPY"});
+    UseHelper(HelperRowMode, 1, 1);
+    EXPECT_EQ(Model().GetYellowsDestroyed(), 4);
+    EXPECT_EQ(Model().GetPurplesDestroyed(), 4);
+    EXPECT_EQ(Model().GetBluesDestroyed(), 1);
+    EXPECT_EQ(Model().GetBlacksDestroyed(), 0);
+    EXPECT_EQ(Model().GetBubblesDestroyed(), 2);
+    EXPECT_EQ(Model().GetChameleonDestroyed(), 1);
+}
+
 TEST_F(PowerUps, ALineClearsItsRowOrItsColumn) {
     Load({"XE#EEEEEEEX", "X#s#EEEEEEX"});
     Fire(1, 2);
