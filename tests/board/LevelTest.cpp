@@ -10,7 +10,7 @@ using Levels = BoardTest;
 TEST_F(Levels, EveryCharacterAndTagIsRead) {
     const Rows rows{"XEEEEvEEEEX", ">sS$#FbMIC<", "XRGYPBN0UEX"};
     Tags tags{{"[moves]", 21}, {"[scorePercentage]", 900}, {"[possibleColors]", 5}};
-    const std::pair<const char*, int (GameModel::*)() const> objectives[] = {
+    const std::pair<const char*, std::function<int(const GameModel&)>> objectives[] = {
         {"[score]", &GameModel::GetScoreObjective},
         {"[clear]", &GameModel::GetClearObjective},
         {"[crate]", &GameModel::GetCratesObjective},
@@ -37,7 +37,7 @@ TEST_F(Levels, EveryCharacterAndTagIsRead) {
     EXPECT_EQ(Model().GetScoreObjectivePercentage(), 900);
     EXPECT_EQ(Model().GetPossibleColors(), 5);
     for (int i = 0; i < std::ssize(objectives); ++i) {
-        EXPECT_EQ((Model().*objectives[i].second)(), 100 + i) << objectives[i].first;
+        EXPECT_EQ(objectives[i].second(Model()), 100 + i) << objectives[i].first;
     }
     ExpectSoundBoard();
 }
