@@ -39,6 +39,7 @@ void Tour::Menus() {
 
 void Tour::Settings() {
     Launch(Veteran(12));
+    Store().SetString(keys::kNotificationId, "5f0c2a9e-41d7-4b38");
     Me().GoToMap();
     Game().TapPicture("Settings.png");
     Stop("main");

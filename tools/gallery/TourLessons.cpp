@@ -103,7 +103,7 @@ void Tour::BuyingLesson() {
     StartLesson(9);
     StopAtLargestText("button");
     Game().TapPicture("DeathTouchIcon.png");
-    Stop("store");
+    Stop("store", 4);
     Game().TapPicture("IapBgLabel.png");
     StopAtLargestText("use");
 }
