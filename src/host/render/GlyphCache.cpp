@@ -16,6 +16,8 @@ constexpr float kSmallestSize = 6;
 constexpr float kLargestSize = 384;
 /// SDL_ttf's outlines are whole pixels wide. Drawing at least this large and reducing gives the widths between.
 constexpr int kSmallestRasterSize = 96;
+/// Added to every stroke, in ems: as they come, the faces are too thin beside the pictures and inside an outline.
+constexpr float kExtraWeight = 0.03f;
 
 int StoredSize(float pixelsPerEm) {
     const float wanted =
@@ -23,14 +25,20 @@ int StoredSize(float pixelsPerEm) {
     return static_cast<int>(std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling));
 }
 
-/// Thickens every stroke toward the right.
-void Embolden(Bitmap& glyph, int pixels) {
-    for (int y = 0; y < glyph.GetSize().y; ++y) {
-        const std::span<Color> row = glyph.Row(y);
-        for (int x = glyph.GetSize().x - 1; x >= pixels; --x) {
-            row[x] = std::ranges::max(row.subspan(x - pixels, pixels + 1), {}, &Color::a);
+/// Thickens every stroke to the right and downwards, into a clear margin that has to be there.
+void Thicken(Bitmap& glyph, PixelSize gain) {
+    const std::span<Color> pixels = glyph.Pixels();
+    const auto smear = [pixels](std::size_t distance, int times) {
+        for (; times > 0; --times) {
+            for (std::size_t i = pixels.size() - 1; i >= distance; --i) {
+                if (pixels[i - distance].a > pixels[i].a) {
+                    pixels[i] = pixels[i - distance];
+                }
+            }
         }
-    }
+    };
+    smear(1, gain.x);
+    smear(glyph.GetSize().x, gain.y);
 }
 
 }  // namespace
@@ -87,17 +95,16 @@ GlyphCache::Glyph GlyphCache::Rasterise(TTF_Font* font, const Key& key) {
     }
 
     const int storedPixel = 1 << key.halvings;
-    const int boldness = key.bold ? static_cast<int>(std::lround(kBoldGain * em)) : 0;
-    const PixelSize storedSize = (ink.size + PixelSize(boldness, 0) + storedPixel - 1) / storedPixel + 2;
+    const PixelSize gain(std::lround((kExtraWeight + (key.bold ? kBoldGain : 0)) * em), std::lround(kExtraWeight * em));
+    const PixelSize storedSize = (ink.size + gain + storedPixel - 1) / storedPixel + 2;
     const PixelRect cut{ink.origin - storedPixel, storedSize * storedPixel};
     Bitmap glyph = line->Copy(cut, Bitmap::Beyond::Clear);
-    if (key.bold) {
-        Embolden(glyph, boldness);
-    }
+    Thicken(glyph, gain);
     glyph.Halve(key.halvings);
 
     const Vec2 bottomLeft(cut.origin.x - pen.x, pen.y - cut.origin.y - cut.size.y);
-    return {m_pages.AddShared(glyph), {bottomLeft / em, Vec2(cut.size) / em}};
+    const Vec2 recentring = Vec2(-kExtraWeight, kExtraWeight) / 2.0f;
+    return {m_pages.AddShared(glyph), {bottomLeft / em + recentring, Vec2(cut.size) / em}};
 }
 
 }  // namespace crumb
