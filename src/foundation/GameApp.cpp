@@ -30,7 +30,7 @@ bool GameApp::OnLaunch() {
         engine.CreateView("Crumb Quest");
     }
     engine.SetFrameInterval(1.0f / 60);
-    engine.GetView().SetDesignResolution(m_designSize, window,
+    engine.GetView().SetDesignResolution(m_designSize, UsableWindow(window, m_designSize),
                                          ZoUtils::IsComputer() ? View::Fit::ShowWhole : View::Fit::FillAndCrop);
     ChooseAssets(window);
     if (ZoUtils::IsDebug()) {

@@ -1,5 +1,6 @@
 #include "foundation/ScreenClasses.h"
 
+#include <algorithm>
 #include <array>
 
 namespace crumb {
@@ -51,6 +52,12 @@ Vec2 DesignSizeFor(AspectClass aspect) {
         return {350, 560};
     }
     return {465, aspect == kDefaultAspectClass ? 640 : 600};
+}
+
+Vec2 UsableWindow(Vec2 window, Vec2 designSize) {
+    // What a 20:9 screen shows of the design's width. With less, the outer columns would be cut.
+    constexpr float kBoardShare = 0.72f;
+    return {window.x, std::min(window.y, window.x * designSize.y / (kBoardShare * designSize.x))};
 }
 
 AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels) {
