@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kZ = 18;
 constexpr int kOutline = 2;
+constexpr float kPlateInset = 4;
 
 const HelperInfo* FindHelper(const std::string& icon) {
     const auto found = std::ranges::find_if(kHelpers, [&](const HelperInfo& helper) { return icon == helper.icon; });
@@ -52,7 +53,7 @@ void StoreMenu::AddGoods() {
 
 void StoreMenu::AddPrice(const std::string& priceText) {
     Sprite* plate = AddSprite(*this, "GreenButton.png", m_menuImagesIap->GetPosition(), kZ);
-    plate->MoveBy({(m_menuImagesIap->Width() - plate->Width()) / 2, 0});
+    plate->MoveBy({(m_menuImagesIap->Width() - plate->Width()) / 2 - kPlateInset, 0});
 
     Sprite* coin = AddSprite(*this, "GoldCoin.png", plate->GetPosition(), kZ);
     coin->MoveBy({-coin->Width() / 2, 0});

@@ -152,7 +152,7 @@ void LevelSelectionScreenViewController::CreateLevelButton(Vec2 position) {
     m_levelMenus.back()->SetPosition(position);
 
     Label* result = AddChild(MakeLabel("", fontSize, kOutline), kDecorationZ);
-    result->SetPosition(position + Vec2(fontSize / 1.5f, -1.5f * fontSize));
+    result->SetPosition(position + Vec2(fontSize / 4, -1.5f * fontSize));
     result->SetRotation(-15);
     result->SetBold();
     PopIn(*result);
@@ -165,7 +165,7 @@ void LevelSelectionScreenViewController::CreateLevelButton(Vec2 position) {
 
     SetLevelOpen(level, level == 1 || GetPercentage(level) > 0 || GetPercentage(level - 1) > 0 || ZoUtils::IsDebug());
     if (level == 1 && (ZoUtils::IsComputer() || Store().GetInt(keys::kLastLevelSelected) == 0)) {
-        CreateHand(position - button->GetContentSize() / 2.0f);
+        CreateHand(position - Vec2(button->Width() / 1.25f, button->Height() / 8));
     }
 }
 

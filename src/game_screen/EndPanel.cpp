@@ -61,11 +61,11 @@ void EndPanel::AddButtons(const Callbacks& callbacks) {
     m_secondButton = addToColumn("GameBackText", 1, callbacks.second);
     m_leaderboardsButton = addToColumn("LeaderboardsButtonText", 1 / 1.5f, callbacks.leaderboards);
 
-    m_videoButton = AddButton("PlayVideoButton.png", "PlayVideoButton.png", MakeLine("+3 " + TextOf("CoinsText"), 1.5f),
+    m_videoButton = AddButton("PlayVideoButton.png", "PlayVideoButton.png", MakeLine("+3 " + TextOf("CoinsText"), 1.1f),
                               callbacks.video);
     const Vec2 videoSize = m_videoButton.button->GetContentSize();
-    m_videoButton.SetPosition(m_secondButton.button->GetPosition() + Vec2(1.5f * videoSize.x, 0));
-    m_videoButton.label->MoveBy({0, videoSize.y / 1.5f});
+    m_videoButton.SetPosition(m_secondButton.button->GetPosition() + Vec2(1.75f * videoSize.x, 0));
+    m_videoButton.label->MoveBy({0, videoSize.y / 1.35f});
     m_videoButton.label->SetTextColor(colors::kYellow);
 }
 

@@ -118,7 +118,7 @@ void GameViewController::OfferRevive() {
     // The spaces leave room for the coin.
     Label* price = m_menuPrompt->GetGreenButtonLabelText();
     price->SetText(TextOf("GameReviveText") + " " + ZoUtils::to_string(MenuPrompt::kRevivePrice) + "     ");
-    price->SetScale(0.75f);
+    price->SetScale(0.9f);
     m_menuPrompt->SetMenuPromptState(outOfMoves ? OutOfMoves : FoodTooHigh);
     m_menuPrompt->SetVisible(true);
 }

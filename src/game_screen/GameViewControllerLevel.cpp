@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/Events.h"
 #include "foundation/StoreKeys.h"
 #include "game_screen/GameViewController.h"
@@ -72,7 +74,9 @@ void GameViewController::SetUpHud() {
 
 void GameViewController::SetUpLesson(const PlayerSide& player) {
     TutorialManager& tutorial = player.Tutorial();
-    tutorial.SetupTutorialUi(player.CellPosition(kInstructionRow, kMiddleColumn));
+    // On a tablet the pause button hangs into the instruction's row.
+    const Vec2 cell = player.CellPosition(kInstructionRow, kMiddleColumn);
+    tutorial.SetupTutorialUi({cell.x, std::min(cell.y, m_pauseButton->Y() - 0.9f * m_pauseButton->Height())});
     tutorial.CreateTutorialButtons();
     tutorial.ResetScale(/*countCycle=*/false);
     tutorial.SetScale(0);

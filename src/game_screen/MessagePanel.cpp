@@ -37,7 +37,7 @@ void MessagePanel::ShowIntro(GameMode mode) {
 }
 
 Vec2 MessagePanel::GetMovesPlace() const {
-    return GetCenter() - Vec2(0, m_messagePanel->Height() / 2.5f);
+    return GetCenter() - Vec2(0, m_messagePanel->Height() / 2.75f);
 }
 
 void MessagePanel::FadeIntro() {

@@ -14,6 +14,8 @@ constexpr std::array kClaimOrder{ObjectiveReds,      ObjectiveGreens,     Object
 /// Where the objectives of a row of one, two and three stand, in steps from its middle.
 constexpr float kRowSteps[3][3] = {{0}, {-1, 1}, {0, 2, -2}};
 constexpr float kRowStepInIcons = 1 / 1.5f;
+/// Room for the icons and their badges to pulse in the intro.
+constexpr float kGatheredSpread = 1.4f;
 constexpr float kFlightPointsPerFrame = 6;
 constexpr const char* kBadgePicture = "ObjectivesCounterLabelBackground.png";
 
@@ -117,7 +119,7 @@ void ObjectivePanel::SetSunk(bool sunk) {
 
 void ObjectivePanel::GatherAt(Vec2 center) {
     for (const Shown& shown : m_objectivesShown) {
-        shown.MoveTo(center + Vec2(shown.rowOffset, 0));
+        shown.MoveTo(center + Vec2(kGatheredSpread * shown.rowOffset, 0));
     }
 }
 

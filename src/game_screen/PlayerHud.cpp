@@ -55,19 +55,19 @@ void PlayerHud::PlacePlates(bool twoPlayers) {
     m_movesLabel->SetPosition(GetMovesPlace());
 
     m_scorePlate->SetPosition(right - size.x / 2, TopRowY(size.y));
-    m_scoreCaption->SetPosition(m_scorePlate->GetPosition() + Vec2(0, size.y / 4));
+    m_scoreCaption->SetPosition(m_scorePlate->GetPosition() + Vec2(0, size.y / 3.5f));
     m_scoreLabel->SetPosition(m_scorePlate->GetPosition());
 }
 
 Vec2 PlayerHud::GetPlaceUnderMoves() const {
-    return m_movesPlate->GetPosition() - Vec2(m_nextPairPreview[0]->Width(), m_movesPlate->Height()) / 2.0f;
+    return m_movesPlate->GetPosition() - Vec2(m_nextPairPreview[0]->Width() / 3, m_movesPlate->Height() / 2.25f);
 }
 
 void PlayerHud::PlacePreview(GameMode mode) {
     const auto [first, second] = m_nextPairPreview;
     const Vec2 size = first->GetContentSize();
     const Vec2 shareCenter = m_topBar.GetPosition() + Vec2(TopBarShareCenter(m_player, mode.twoPlayers, size.x), 0);
-    first->SetPosition(mode.arcade ? shareCenter - size / 2.0f : GetPlaceUnderMoves());
+    first->SetPosition(mode.arcade ? shareCenter - Vec2(size.x / 2, size.y / 5) : GetPlaceUnderMoves());
     second->SetPosition(first->GetPosition() + Vec2(mode.arcade ? size.x : size.x / 1.5f, 0));
     for (Sprite* sprite : m_nextPairPreview) {
         sprite->SetScale(mode.arcade ? 1 : 0.75f);

@@ -109,9 +109,10 @@ void TutorialManager::CreateTutorialButtons() {
 }
 
 void TutorialManager::PlaceButtons() {
+    // Clear of two lines at the height of their pulse.
     const Vec2 text = m_instructionLabel->GetPosition();
-    m_skipButton->SetPosition(text - Vec2{2 * m_skipButton->Width(), m_skipButton->Height() / 1.5f});
-    m_nextButton->SetPosition(text.x + m_nextButton->Width(), m_skipButton->Y());
+    m_skipButton->SetPosition(text - Vec2{2.75f * m_skipButton->Width(), m_skipButton->Height()});
+    m_nextButton->SetPosition(text.x + 0.9f * m_nextButton->Width(), m_skipButton->Y());
     m_nextLabel->SetPosition(m_nextButton->GetPosition());
 }
 
