@@ -7,26 +7,13 @@
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
 #include "foundation/StoreKeys.h"
+#include "game_screen/LevelRecords.h"
 
 namespace crumb {
 namespace {
 
 constexpr int kFirstMusicVolume = 25;
 constexpr int kFirstSoundVolume = 100;
-
-struct StarterMilestone {
-    int level;
-    int powerUp;
-};
-constexpr StarterMilestone kStarterMilestones[] = {{20, 1}, {30, 2}, {42, 3}};
-
-void RestoreStarterSlots() {
-    for (const auto& [level, powerUp] : kStarterMilestones) {
-        if (Store().GetInt(keys::LevelPercentage(level)) > 0) {
-            Store().SetBool(keys::StarterUnlocked(powerUp), true);
-        }
-    }
-}
 
 int LocalDayOfMonth(std::time_t time) {
     std::tm local{};

@@ -12,6 +12,7 @@
 #include "foundation/StoreKeys.h"
 #include "foundation/ZoUtils.h"
 #include "overlays/MenuPrompt.h"
+#include "overlays/OverlayScreen.h"
 #include "overlays/SettingsScreenViewController.h"
 
 namespace crumb {
@@ -138,8 +139,7 @@ void LevelSelectionScreenViewController::CreateHudButtons() {
 }
 
 void LevelSelectionScreenViewController::CreatePrompt() {
-    m_darkBackground = AddSprite(*this, "bgTutorial.png", VisibleArea().Center(), kPromptZ);
-    m_darkBackground->SetScaleX(ZoUtils::IsComputer() ? 2.5f : 1);
+    m_darkBackground = AddDimmer(*this, kPromptZ);
     m_prompt = AddChild(
         MenuPrompt::create(m_darkBackground, TextOf("MenuPromptStartLevelText"), {.withStarters = true}), kPromptZ);
     SetAllVisible({m_darkBackground, m_prompt}, false);

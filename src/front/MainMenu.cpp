@@ -11,6 +11,7 @@
 #include "foundation/ZoUtils.h"
 #include "front/LaunchRecord.h"
 #include "overlays/MenuPrompt.h"
+#include "overlays/OverlayScreen.h"
 
 namespace crumb {
 namespace {
@@ -63,7 +64,7 @@ void MainMenu::SettleConsent() {
         return;
     }
 
-    Sprite* dimmer = AddSprite(*this, "bgTutorial.png", VisibleArea().Center(), 18);
+    Sprite* dimmer = AddDimmer(*this, /*z=*/18);
     m_consentPrompt = AddChild(MenuPrompt::create(dimmer, TextOf("ImportantText"), {.bigButtons = true}), 19);
     m_consentPrompt->SetLabelMessageString(TextOf("PrivacyConsentText"));
     m_consentPrompt->SetMenuPromptState(PrivacyConsent);

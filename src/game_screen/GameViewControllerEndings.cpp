@@ -113,8 +113,7 @@ void GameViewController::OfferRevive() {
 
     const bool outOfMoves = Model().GetMovesLeft() < 1;
     m_menuPrompt->SetLabelPromptString(TextOf(outOfMoves ? "GameOutOfMovesText" : "GameFoodToHighText"));
-    m_menuPrompt->SetLabelMessageString(outOfMoves ? "+6 " + TextOf("GameMovesText")
-                                                   : TextOf("GameClearFoodToHighText"));
+    m_menuPrompt->ShowCoinReviveMessage();
     // The spaces leave room for the coin.
     Label* price = m_menuPrompt->GetGreenButtonLabelText();
     price->SetText(TextOf("GameReviveText") + " " + ZoUtils::to_string(MenuPrompt::kRevivePrice) + "     ");

@@ -84,4 +84,12 @@ std::optional<std::string> GrantMilestone(int level) {
     return std::nullopt;
 }
 
+void RestoreStarterSlots() {
+    for (const auto& [level, number] : kStarterMilestones) {
+        if (Store().GetInt(keys::LevelPercentage(level)) > 0) {
+            Store().SetBool(keys::StarterUnlocked(number), true);
+        }
+    }
+}
+
 }  // namespace crumb

@@ -16,5 +16,7 @@ int RecordScore(int level, GameMode mode, int score);
 
 /// The first win of some levels unlocks a helper or a starter slot. Returns the icon of what this one has unlocked.
 std::optional<std::string> GrantMilestone(int level);
+/// Unlocks the starter slots whose levels have a result, without their gifts.
+void RestoreStarterSlots();
 
 }  // namespace crumb

@@ -58,11 +58,17 @@ void MenuPrompt::SetMenuPromptState(MenuPromptStates state) {
     }
 }
 
+void MenuPrompt::ShowCoinReviveMessage() {
+    const bool outOfMoves = ModelAccessor::GetInstance()->GetGameModel(1)->GetMovesLeft() <= 0;
+    SetLabelMessageString(outOfMoves ? "+" + std::to_string(kMovesForCoins) + " " + TextOf("GameMovesText")
+                                     : TextOf("GameClearFoodToHighText"));
+}
+
 void MenuPrompt::ButtonYesPressed() {
     if (!IsVisible()) {
         return;
     }
-    switch (m_menuPromptState) {
+    switch (GetMenuPromptState()) {
         case FoodTooHigh:
         case OutOfMoves:
             AudioManager::FeedbackAction("light");

@@ -44,6 +44,8 @@ public:
 
     void SetLabelPromptString(const std::string& text) { m_labelPrompt->SetText(text); }
     void SetLabelMessageString(const std::string& text) { m_labelMessage->SetText(text); }
+    /// The message says what the coins buy: moves when there are none left, otherwise room at the top.
+    void ShowCoinReviveMessage();
     Label* GetGreenButtonLabelText() const { return m_greenButtonLabel; }
 
     // Answers.

@@ -1,4 +1,3 @@
-#include "board/ModelAccessor.h"
 #include "economy/AdsManager.h"
 #include "economy/ZoOfflineClockTimer.h"
 #include "foundation/Events.h"
@@ -64,9 +63,7 @@ void MenuPrompt::OnVideoOfferExpired() {
     WithdrawVideoOffer();
     m_videoReviveMenu->SetOpacity(kSpentOpacity);
     m_videoReviveMenu->SetEnabled(false);
-
-    const bool outOfMoves = ModelAccessor::GetInstance()->GetGameModel(1)->GetMovesLeft() <= 0;
-    m_labelMessage->SetText(outOfMoves ? "+6 " + TextOf("GameMovesText") : TextOf("GameClearFoodToHighText"));
+    ShowCoinReviveMessage();
 }
 
 void MenuPrompt::WatchVideoButtonPressed() {
