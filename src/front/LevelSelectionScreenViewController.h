@@ -186,6 +186,7 @@ private:
     std::string m_windFragmentSource;
     std::vector<Sprite*> m_windSprites;
     float m_windStrength = 3;
+    const float m_windValueZ = 6.25f;  ///< the rate of the gusts
     float m_windTime = 0;
     int m_sleepCounter = -1;
     float m_bobSpeed = -5;

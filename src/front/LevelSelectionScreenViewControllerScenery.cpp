@@ -8,7 +8,6 @@ namespace crumb {
 namespace {
 
 constexpr float kShaderTimeRate = 0.08f;
-constexpr float kWindGustRate = 6.25f;
 constexpr float kWindStep = 0.5f;
 constexpr float kWeakestWind = 2;
 constexpr float kStrongestWind = 6;
@@ -198,7 +197,7 @@ void LevelSelectionScreenViewController::StepBlinkAndPeck() {
 void LevelSelectionScreenViewController::AnimateShaders(float dt) {
     m_windTime += dt * kShaderTimeRate;
     for (Sprite* sprite : m_windSprites) {
-        sprite->SetUniform("u_windValues", {m_windTime * 10, m_windStrength, kWindGustRate});
+        sprite->SetUniform("u_windValues", {m_windTime * 10, m_windStrength, m_windValueZ});
     }
     m_gooBackground->SetUniform("u_timePassed", {m_windTime, m_windTime});
     m_repeatBackground->SetUniform("u_timePassed", {-m_windTime, -m_windTime});

@@ -57,7 +57,7 @@ void LevelSelectionScreenViewController::CreateLevelSet(const MapZone& zone, boo
 
 Sprite* LevelSelectionScreenViewController::CreateZoneBackground(const MapZone& zone, bool isFirstSet) {
     const auto add = [&](Vec2 position) {
-        Sprite* ground = AddSprite(*this, "bg.png", position);
+        Sprite* ground = AddSprite(*this, zone.tileImage, position);
         ground->SetColor(zone.zoneTint.AsColor());
         ground->SetVisible(zone.shaderName.empty());
         return ground;

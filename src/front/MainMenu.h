@@ -37,6 +37,8 @@ private:
         PictureItem* button = nullptr;
         float outward = 0;  ///< 1 for an arrow on the right, -1 for one on the left
         bool nudged = false;
+        /// Each arrow has its own, since a callback is scheduled only once at a time.
+        void (MainMenu::*reposition)(float) = nullptr;
     };
     struct Row {
         PictureItem* button = nullptr;
@@ -105,7 +107,13 @@ private:
     void MoveFocus(int step);
     void PressArrow(Arrow Row::*side);
     std::vector<Arrow*> GetArrows();
-    void RepositionArrows(float);
+    static void RepositionArrow(Arrow& arrow);
+    void RepositionArrowR1(float) { RepositionArrow(m_rows[1].right); }
+    void RepositionArrowR2(float) { RepositionArrow(m_rows[2].right); }
+    void RepositionArrowR3(float) { RepositionArrow(m_rows[3].right); }
+    void RepositionArrowL1(float) { RepositionArrow(m_rows[1].left); }
+    void RepositionArrowL2(float) { RepositionArrow(m_rows[2].left); }
+    void RepositionArrowL3(float) { RepositionArrow(m_rows[3].left); }
     void BobArrows();
 
     Sprite* m_splashLogo = nullptr;

@@ -34,7 +34,9 @@ void MainMenu::OnKeyboardEventUp(Key key) {
 }
 
 void MainMenu::HandleInputEvent2(const std::vector<std::string>& queued) {
-    ForEachCommand(queued, [this](const auto& name, const auto& value) { HandleInputEvent(name, value); });
+    if (IsRunningScene()) {
+        ForEachCommand(queued, [this](const auto& name, const auto& value) { HandleInputEvent(name, value); });
+    }
 }
 
 void MainMenu::HandleInputEvent(const std::string& name, const std::string& value) {
@@ -90,7 +92,7 @@ void MainMenu::PressArrow(Arrow Row::*side) {
         if (!arrow.nudged) {
             arrow.nudged = true;
             arrow.button->MoveBy({arrow.outward * kNudgeDistance, 0});
-            ScheduleOnce(&MainMenu::RepositionArrows, kNudgeSeconds);
+            ScheduleOnce(arrow.reposition, kNudgeSeconds);
         }
         arrow.button->Activate();
     }
@@ -107,12 +109,10 @@ std::vector<MainMenu::Arrow*> MainMenu::GetArrows() {
     return arrows;
 }
 
-void MainMenu::RepositionArrows(float) {
-    for (Arrow* arrow : GetArrows()) {
-        if (arrow->nudged) {
-            arrow->nudged = false;
-            arrow->button->MoveBy({-arrow->outward * kNudgeDistance, 0});
-        }
+void MainMenu::RepositionArrow(Arrow& arrow) {
+    if (arrow.nudged) {
+        arrow.nudged = false;
+        arrow.button->MoveBy({-arrow.outward * kNudgeDistance, 0});
     }
 }
 

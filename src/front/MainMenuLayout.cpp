@@ -151,16 +151,18 @@ void MainMenu::AddSmallButtons() {
 }
 
 void MainMenu::AddArrows() {
-    const auto add = [this](const Row& row, float side) {
+    const auto add = [this](const Row& row, float side, void (MainMenu::*reposition)(float)) {
         PictureItem* arrow = AddButton("arrow.png", "arrow.png", nullptr, kSmallButtonZ);
         arrow->SetPosition(row.button->X() + side * (GreenButtonSize().x / 2 + 0.7f * arrow->Width()), row.button->Y());
         arrow->SetRotation(side == kLeft ? 180 : 0);
-        return Arrow{.button = arrow, .outward = side};
+        return Arrow{.button = arrow, .outward = side, .reposition = reposition};
     };
-    for (int i = 1; i < kRowCount; ++i) {
-        m_rows[i].right = add(m_rows[i], kRight);
-        m_rows[i].left = add(m_rows[i], kLeft);
-    }
+    m_rows[1].right = add(m_rows[1], kRight, &MainMenu::RepositionArrowR1);
+    m_rows[1].left = add(m_rows[1], kLeft, &MainMenu::RepositionArrowL1);
+    m_rows[2].right = add(m_rows[2], kRight, &MainMenu::RepositionArrowR2);
+    m_rows[2].left = add(m_rows[2], kLeft, &MainMenu::RepositionArrowL2);
+    m_rows[3].right = add(m_rows[3], kRight, &MainMenu::RepositionArrowR3);
+    m_rows[3].left = add(m_rows[3], kLeft, &MainMenu::RepositionArrowL3);
     m_arrowRightBaseX = m_rows.back().right.button->X();
     m_arrowLeftBaseX = m_rows.back().left.button->X();
 }

@@ -30,8 +30,9 @@ struct ZoneTint {
 
 /// One of the stacked parts of the level map. An empty name means that the zone has no such thing.
 struct MapZone {
-    std::string decoAt5;   ///< beside the zone's first level
-    std::string decoAt15;  ///< beside its eleventh
+    std::string tileImage = "bg.png";  ///< the ground under the path
+    std::string decoAt5;               ///< beside the zone's first level
+    std::string decoAt15;              ///< beside its eleventh
     ZoneTint zoneTint{};
     std::string bgTexture;  ///< behind the board in the zone's levels, and under a shader behind the map too
     std::string shaderName{};

@@ -4,11 +4,15 @@ namespace crumb {
 
 Ref<MenusLevelSelectionScreen> MenusLevelSelectionScreen::createWithArray(const std::vector<Ref<MenuItem>>& items) {
     auto menu = std::make_shared<MenusLevelSelectionScreen>();
+    menu->initWithArraySwallowTouches(items);
+    return menu;
+}
+
+void MenusLevelSelectionScreen::initWithArraySwallowTouches(const std::vector<Ref<MenuItem>>& items) {
     int z = 0;
     for (const Ref<MenuItem>& item : items) {
-        menu->AddChild(item, z++);
+        AddChild(item, z++);
     }
-    return menu;
 }
 
 }  // namespace crumb

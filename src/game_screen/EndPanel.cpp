@@ -28,7 +28,7 @@ EndPanel::EndPanel(Node& screen, const Callbacks& callbacks) : m_screen(screen) 
     AddButtons(callbacks);
     AddLines();
 
-    const Label& green = *m_greenButton.label;
+    const Label& green = *m_retryMenu.label;
     m_handCursor =
         AddSprite(screen, "HandPointing.png", green.GetPosition() + Vec2(1.5f * green.Width(), 0), screen_z::kEndPanel);
     PointAt(HandPosition::Green);
@@ -57,16 +57,16 @@ void EndPanel::AddButtons(const Callbacks& callbacks) {
         place.y -= added.button->Height();
         return added;
     };
-    m_greenButton = addToColumn("GameRetryText", 1, callbacks.green);
-    m_secondButton = addToColumn("GameBackText", 1, callbacks.second);
-    m_leaderboardsButton = addToColumn("LeaderboardsButtonText", 1 / 1.5f, callbacks.leaderboards);
+    m_retryMenu = addToColumn("GameRetryText", 1, callbacks.green);
+    m_exitMenu = addToColumn("GameBackText", 1, callbacks.second);
+    m_leaderboardsMenu = addToColumn("LeaderboardsButtonText", 1 / 1.5f, callbacks.leaderboards);
 
-    m_videoButton = AddButton("PlayVideoButton.png", "PlayVideoButton.png", MakeLine("+3 " + TextOf("CoinsText"), 1.1f),
-                              callbacks.video);
-    const Vec2 videoSize = m_videoButton.button->GetContentSize();
-    m_videoButton.SetPosition(m_secondButton.button->GetPosition() + Vec2(1.75f * videoSize.x, 0));
-    m_videoButton.label->MoveBy({0, videoSize.y / 1.35f});
-    m_videoButton.label->SetTextColor(colors::kYellow);
+    m_videoMenu = AddButton("PlayVideoButton.png", "PlayVideoButton.png", MakeLine("+3 " + TextOf("CoinsText"), 1.1f),
+                            callbacks.video);
+    const Vec2 videoSize = m_videoMenu.button->GetContentSize();
+    m_videoMenu.SetPosition(m_exitMenu.button->GetPosition() + Vec2(1.75f * videoSize.x, 0));
+    m_videoMenu.label->MoveBy({0, videoSize.y / 1.35f});
+    m_videoMenu.label->SetTextColor(colors::kYellow);
 }
 
 void EndPanel::AddLines() {
@@ -150,26 +150,26 @@ void EndPanel::HideUnlockIcon() {
 }
 
 void EndPanel::ShowButtons(const Choices& choices, bool withLeaderboards) {
-    m_greenButton.label->SetText(TextOf(choices.green));
-    m_secondButton.label->SetText(TextOf(choices.second));
-    m_secondButton.menu->SetColor(choices.secondColor);
+    m_retryMenu.label->SetText(TextOf(choices.green));
+    m_exitMenu.label->SetText(TextOf(choices.second));
+    m_exitMenu.menu->SetColor(choices.secondColor);
     m_withLeaderboards = withLeaderboards;
     SetButtonsVisible(true);
 }
 
 void EndPanel::SetButtonsVisible(bool visible) {
-    m_greenButton.SetVisible(visible);
-    m_secondButton.SetVisible(visible);
-    m_leaderboardsButton.SetVisible(visible && m_withLeaderboards);
+    m_retryMenu.SetVisible(visible);
+    m_exitMenu.SetVisible(visible);
+    m_leaderboardsMenu.SetVisible(visible && m_withLeaderboards);
 }
 
 void EndPanel::SetButtonsEnabled(bool enabled) {
-    m_greenButton.menu->SetEnabled(enabled);
-    m_secondButton.menu->SetEnabled(enabled);
+    m_retryMenu.menu->SetEnabled(enabled);
+    m_exitMenu.menu->SetEnabled(enabled);
 }
 
 void EndPanel::PointAt(HandPosition position) {
-    const std::array labels{m_greenButton.label, m_secondButton.label, m_leaderboardsButton.label};
+    const std::array labels{m_retryMenu.label, m_exitMenu.label, m_leaderboardsMenu.label};
     const Label& target = *labels[static_cast<int>(position)];
     m_handCursor->SetY(target.Y() - 1.5f * target.Height());
     m_handPosition = position;

@@ -57,12 +57,12 @@ public:
     void ShowButtons(const Choices& choices, bool withLeaderboards);
     /// Takes away or brings back the buttons as they were last shown.
     void SetButtonsVisible(bool visible);
-    bool ShowsButtons() const { return m_secondButton.menu->IsVisible(); }
+    bool ShowsButtons() const { return m_exitMenu.menu->IsVisible(); }
     void SetButtonsEnabled(bool enabled);
-    void DisableSecondButton() { m_secondButton.menu->SetEnabled(false); }
-    void SetVideoVisible(bool visible) { m_videoButton.SetVisible(visible); }
-    const std::string& GetGreenText() const { return m_greenButton.label->GetText(); }
-    const std::string& GetSecondText() const { return m_secondButton.label->GetText(); }
+    void DisableSecondButton() { m_exitMenu.menu->SetEnabled(false); }
+    void SetVideoVisible(bool visible) { m_videoMenu.SetVisible(visible); }
+    const std::string& GetGreenText() const { return m_retryMenu.label->GetText(); }
+    const std::string& GetSecondText() const { return m_exitMenu.label->GetText(); }
     bool GreenReads(const char* textKey) const { return GetGreenText() == TextOf(textKey); }
     bool SecondReads(const char* textKey) const { return GetSecondText() == TextOf(textKey); }
 
@@ -104,10 +104,10 @@ private:
     Label* m_unlockLabel = nullptr;
     Sprite* m_unlockIcon = nullptr;
 
-    LabelledButton m_greenButton;
-    LabelledButton m_secondButton;
-    LabelledButton m_leaderboardsButton;
-    LabelledButton m_videoButton;
+    LabelledButton m_retryMenu;  ///< the green button
+    LabelledButton m_exitMenu;   ///< the second button
+    LabelledButton m_leaderboardsMenu;
+    LabelledButton m_videoMenu;
     bool m_withLeaderboards = false;
 
     Sprite* m_handCursor = nullptr;

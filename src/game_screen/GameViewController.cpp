@@ -19,6 +19,7 @@ Ref<Scene> GameViewController::createScene() {
 
 GameViewController::GameViewController()
     : m_world(std::make_unique<b2World>(b2Vec2(0, 0))),
+      m_modelAccessor(ModelAccessor::GetInstance()),
       m_adsManager(AdsManager::GetInstance()),
       m_topBar(AddTopBar()),
       m_messagePanel(*this),
@@ -138,7 +139,7 @@ void GameViewController::InitGameModelQuads(int player) {
     if (side.model) {
         return;
     }
-    GameModel* model = ModelAccessor::GetInstance()->GetGameModel(side.number);
+    GameModel* model = m_modelAccessor->GetGameModel(side.number);
     model->SetEventDispatcher(&Engine::Get().GetEvents());
     model->InitQuads(*this, *m_world, /*preload=*/side.number == 1);
     side.controller =
@@ -163,7 +164,7 @@ void GameViewController::RemoveSecondBoard() {
     second.controller->TakeDown();
     second.controller = nullptr;
     second.model = nullptr;
-    ModelAccessor::GetInstance()->DestroyP2GameModel();
+    m_modelAccessor->DestroyP2GameModel();
 }
 
 std::span<GameViewController::PlayerSide> GameViewController::Players() {

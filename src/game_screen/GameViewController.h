@@ -27,6 +27,7 @@ namespace crumb {
 
 class AdsManager;
 class MenuPrompt;
+class ModelAccessor;
 
 /// The in-level screen: it runs the boards from a level's intro to its end panel. It is built once, with the first
 /// level, and reset in place for every later one. Whoever pushes it loads the level into the players' models.
@@ -106,6 +107,8 @@ private:
     void SetUpLesson(const PlayerSide& player);
     void ApplyFoodStyle(int style);
     void StartPlay();
+    /// Turns player 1's pair on the game's behalf, which neither a lesson nor the dimmer holds back.
+    void HackQuadsRotate();
 
     // The frame, the stage and the hold on play (GameViewControllerFrame.cpp).
     void tick(float dt);
@@ -193,6 +196,7 @@ private:
     bool IsLessonInFront() const;
 
     std::unique_ptr<b2World> m_world;
+    ModelAccessor* m_modelAccessor;
     AdsManager* m_adsManager;
 
     // Widgets of equal z draw in the order of these members.

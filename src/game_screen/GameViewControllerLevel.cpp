@@ -105,14 +105,17 @@ void GameViewController::ApplyFoodStyle(int style) {
     }
 }
 
+void GameViewController::HackQuadsRotate() {
+    FirstPlayer().controller->RotateUserControlledQuads(nullptr, /*fromTouch=*/false, /*fromKey=*/false);
+}
+
 void GameViewController::StartPlay() {
-    QuadsController& controller = *FirstPlayer().controller;
     const TutorialState state = Tutorial().GetTutorialState();
     if (LevelId() == kStandingPairLevel) {
-        controller.RotateUserControlledQuads(nullptr, /*fromTouch=*/false, /*fromKey=*/false);
+        HackQuadsRotate();
     }
     if (state == SwipeLeft) {
-        controller.SetPairVisible(true);
+        FirstPlayer().controller->SetPairVisible(true);
     }
     m_exitButton->SetVisible(!Tutorial().IsVisible());
 

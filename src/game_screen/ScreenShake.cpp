@@ -30,7 +30,7 @@ void ScreenShake::ShakeGame() {
     if (m_shakeFrame == kIdle) {
         return;
     }
-    m_target.SetPosition(m_shakeDirection * m_shakeMagnitude * kOffsets[m_shakeFrame]);
+    m_target.SetPosition(Vec2(m_shakeDirX, m_shakeDirY) * m_shakeMagnitude * kOffsets[m_shakeFrame]);
     if (++m_shakeFrame == std::ssize(kOffsets)) {
         ResetShakeVars();
     }
@@ -40,7 +40,8 @@ void ScreenShake::ResetShakeVars() {
     m_target.SetPosition(0, 0);
     m_shakeFrame = kIdle;
     m_shakeMagnitude = 0;
-    m_shakeDirection = {RandomSign(), RandomSign()};
+    m_shakeDirX = RandomSign();
+    m_shakeDirY = RandomSign();
 }
 
 }  // namespace crumb

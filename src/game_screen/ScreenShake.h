@@ -21,7 +21,8 @@ private:
     Node& m_target;
     int m_shakeFrame = kIdle;
     float m_shakeMagnitude = 0;
-    Vec2 m_shakeDirection{};
+    float m_shakeDirX = 1;
+    float m_shakeDirY = 1;
 };
 
 }  // namespace crumb

@@ -22,6 +22,24 @@ Vec2 Below(const Node& node, float distance) {
     return {node.X(), node.Y() - distance};
 }
 
+/// From the middle of a slider to its percentage; its caption is as far to the left.
+Vec2 ToSideOf(const Slider& slider) {
+    return {slider.Width() / 1.4f, 0};
+}
+
+Slider* AddSlider(Node& page, const std::string& captionKey, const std::string& thumb, const Node& above) {
+    Slider* slider = page.AddChild(Slider::create("Slider_Back.png", "Slider_PressBar.png", thumb));
+    slider->SetPosition(Below(above, slider->Width() / 2));
+    AddText(page, captionKey, slider->GetPosition() - ToSideOf(*slider));
+    return slider;
+}
+
+Label* AddPercentLabel(Node& page, const Slider& slider) {
+    Label* label = page.AddChild(MakeLabel("", ZoUtils::GetDesignFontSize(), kOutline));
+    label->SetPosition(slider.GetPosition() + ToSideOf(slider));
+    return label;
+}
+
 }  // namespace
 
 void SettingsScreenViewController::BuildSettingsPage() {
@@ -30,39 +48,28 @@ void SettingsScreenViewController::BuildSettingsPage() {
         AddText(*m_settingsPage, "SettingsText", {screen.Center().x, screen.Bottom() + screen.size.y / 1.1f});
 
     const AudioManager& audio = *AudioManager::GetInstance();
-    m_music = AddVolumeRow("SettingsMusicText", "BurgerSprite.png", audio.GetMusicVolume(), *m_labelTitle);
-    m_sound = AddVolumeRow("SettingsSoundText", "HotdogSprite.png", audio.GetSoundVolume(), *m_music.slider);
+    m_musicSlider = AddSlider(*m_settingsPage, "SettingsMusicText", "BurgerSprite.png", *m_labelTitle);
+    m_soundSlider = AddSlider(*m_settingsPage, "SettingsSoundText", "HotdogSprite.png", *m_musicSlider);
+    m_musicSlider->SetValue(audio.GetMusicVolume());
+    m_soundSlider->SetValue(audio.GetSoundVolume());
+    m_musicPercentLabel = AddPercentLabel(*m_settingsPage, *m_musicSlider);
+    m_soundPercentLabel = AddPercentLabel(*m_settingsPage, *m_soundSlider);
+    ShowPercentages();
     AddConsentAndCreditsButtons();
 
     m_handCursor = AddHandCursor(*m_settingsPage);
     SetFocus(Focus::Music);
 }
 
-SettingsScreenViewController::VolumeRow SettingsScreenViewController::AddVolumeRow(const std::string& captionKey,
-                                                                                   const std::string& thumb, int volume,
-                                                                                   const Node& above) {
-    Slider* slider = m_settingsPage->AddChild(Slider::create("Slider_Back.png", "Slider_PressBar.png", thumb));
-    slider->SetPosition(Below(above, slider->Width() / 2));
-    slider->SetValue(volume);
-
-    const Vec2 toSide{slider->Width() / 1.4f, 0};
-    AddText(*m_settingsPage, captionKey, slider->GetPosition() - toSide);
-    Label* percentLabel = m_settingsPage->AddChild(MakeLabel("", ZoUtils::GetDesignFontSize(), kOutline));
-    percentLabel->SetPosition(slider->GetPosition() + toSide);
-
-    const VolumeRow row{slider, percentLabel};
-    row.ShowPercentage();
-    return row;
-}
-
-void SettingsScreenViewController::VolumeRow::ShowPercentage() const {
-    percentLabel->SetText(ZoUtils::to_string(slider->GetValue()) + "%");
+void SettingsScreenViewController::ShowPercentages() {
+    m_musicPercentLabel->SetText(ZoUtils::to_string(m_musicSlider->GetValue()) + "%");
+    m_soundPercentLabel->SetText(ZoUtils::to_string(m_soundSlider->GetValue()) + "%");
 }
 
 void SettingsScreenViewController::AddConsentAndCreditsButtons() {
     const auto [menu, consent] = AddImageButton(*m_settingsPage, "GreenButton.png", "GreenButtonPressed.png",
                                                 [this](MenuItem*) { GdprPressed(); });
-    consent->SetPosition(Below(*m_sound.slider, m_sound.slider->Width() / 2));
+    consent->SetPosition(Below(*m_soundSlider, m_soundSlider->Width() / 2));
     consent->SetScale(1.5f);
     m_consentButton = menu;
     m_consentLabel = AddText(*m_settingsPage, "SettingsText", consent->GetPosition());
@@ -116,7 +123,8 @@ void SettingsScreenViewController::SetFocus(Focus focus) {
     if (focus == Focus::Credits) {
         m_handCursor->SetPosition(m_creditsMenu->GetPosition() + Vec2{1.25f * hand.x, -hand.y / 2});
     } else {
-        m_handCursor->SetPosition(FocusedRow().percentLabel->GetPosition() + Vec2{hand.y / 2, -hand.y / 2});
+        const Label* percent = focus == Focus::Music ? m_musicPercentLabel : m_soundPercentLabel;
+        m_handCursor->SetPosition(percent->GetPosition() + Vec2{hand.y / 2, -hand.y / 2});
     }
 }
 

@@ -41,38 +41,36 @@ SettingsScreenViewController::SettingsScreenViewController()
 // The volumes follow a finger at once, and are stored when it lifts.
 
 void SettingsScreenViewController::ConnectSliders() {
-    m_music.slider->OnChanged([this] { SetMusicVolume(); });
-    m_music.slider->OnReleased([this] { StoreMusicVolume(); });
-    m_sound.slider->OnChanged([this] { SetSoundVolume(); });
-    m_sound.slider->OnReleased([this] { StoreSoundVolume(); });
+    m_musicSlider->OnChanged([this] { SetMusicVolume(); });
+    m_musicSlider->OnReleased([this] { StoreMusicVolume(); });
+    m_soundSlider->OnChanged([this] { SetSoundVolume(); });
+    m_soundSlider->OnReleased([this] { StoreSoundVolume(); });
 }
 
-void SettingsScreenViewController::ApplyVolume(const VolumeRow& row) {
-    AudioManager::GetInstance()->SetVolume(m_music.slider->GetValue(), m_sound.slider->GetValue());
-    row.ShowPercentage();
+void SettingsScreenViewController::ApplyVolumes() {
+    AudioManager::GetInstance()->SetVolume(m_musicSlider->GetValue(), m_soundSlider->GetValue());
+    ShowPercentages();
     AudioManager::FeedbackAction("select");
 }
 
 void SettingsScreenViewController::StoreMusicVolume() {
-    Store().SetInt(keys::kMusicVolume, m_music.slider->GetValue());
+    Store().SetInt(keys::kMusicVolume, m_musicSlider->GetValue());
 }
 
 void SettingsScreenViewController::StoreSoundVolume() {
-    Store().SetInt(keys::kSoundVolume, m_sound.slider->GetValue());
+    Store().SetInt(keys::kSoundVolume, m_soundSlider->GetValue());
     // A sample of the new volume.
     AudioManager::GetInstance()->PlaySoundEffect("ShiftColor.mp3");
 }
 
 void SettingsScreenViewController::StepVolume(int step) {
-    if (m_focus == Focus::Credits) {
-        return;
-    }
-    const VolumeRow& row = FocusedRow();
-    row.slider->SetValue(row.slider->GetValue() + step);
-    ApplyVolume(row);
     if (m_focus == Focus::Music) {
+        m_musicSlider->SetValue(m_musicSlider->GetValue() + step);
+        SetMusicVolume();
         StoreMusicVolume();
-    } else {
+    } else if (m_focus == Focus::Sound) {
+        m_soundSlider->SetValue(m_soundSlider->GetValue() + step);
+        SetSoundVolume();
         StoreSoundVolume();
     }
 }
@@ -84,8 +82,8 @@ void SettingsScreenViewController::GdprPressed() {
 
     // The ad plug-in learns of it at the next start. The notice that says so stays until the back key is pressed.
     ShowRestartNotice();
-    m_music.slider->SetEnabled(false);
-    m_sound.slider->SetEnabled(false);
+    m_musicSlider->SetEnabled(false);
+    m_soundSlider->SetEnabled(false);
     for (Menu* menu : {m_creditsMenu, m_consentButton, m_exitMenu}) {
         menu->SetEnabled(false);
     }

@@ -28,16 +28,9 @@ public:
 private:
     enum class Focus { Music, Sound, Credits };
 
-    struct VolumeRow {
-        Slider* slider = nullptr;
-        Label* percentLabel = nullptr;
-
-        void ShowPercentage() const;
-    };
-
     // SettingsScreenLayout.cpp
     void BuildSettingsPage();
-    VolumeRow AddVolumeRow(const std::string& captionKey, const std::string& thumb, int volume, const Node& above);
+    void ShowPercentages();
     void AddConsentAndCreditsButtons();
     void BuildCreditsPage();
     void ShowRestartNotice();
@@ -46,9 +39,9 @@ private:
     // SettingsScreenViewController.cpp
     void ConnectSliders();
     void ConnectKeys();
-    void SetMusicVolume() { ApplyVolume(m_music); }
-    void SetSoundVolume() { ApplyVolume(m_sound); }
-    void ApplyVolume(const VolumeRow& row);
+    void SetMusicVolume() { ApplyVolumes(); }
+    void SetSoundVolume() { ApplyVolumes(); }
+    void ApplyVolumes();
     void StoreMusicVolume();
     void StoreSoundVolume();
     void StepVolume(int step);
@@ -60,13 +53,14 @@ private:
     void GoBack();
     void Tick(float dt);
     void Navigate(const InputCommand& command);
-    const VolumeRow& FocusedRow() const { return m_focus == Focus::Music ? m_music : m_sound; }
 
     Node* m_settingsPage;
     Node* m_creditsPage;
     Label* m_labelTitle = nullptr;
-    VolumeRow m_music;
-    VolumeRow m_sound;
+    Slider* m_musicSlider = nullptr;
+    Slider* m_soundSlider = nullptr;
+    Label* m_musicPercentLabel = nullptr;
+    Label* m_soundPercentLabel = nullptr;
     Menu* m_consentButton = nullptr;
     Label* m_consentLabel = nullptr;
     Menu* m_creditsMenu = nullptr;

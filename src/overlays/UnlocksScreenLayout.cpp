@@ -98,9 +98,14 @@ void UnlocksScreenViewController::AddStyleRows(float captionY) {
     m_selectSquare = Park(m_pages->AddChild(Sprite::create("SelectSquare.png"), kStatusZ));
     m_selectSquare->SetColor(colors::kYellow);
 
+    static constexpr std::array kActions{
+        &UnlocksScreenViewController::SelectDefaultFoodStyle, &UnlocksScreenViewController::SelectOutlinedFoodStyle,
+        &UnlocksScreenViewController::SelectConceptFoodStyle, &UnlocksScreenViewController::SelectNeonFoodStyle};
+    static_assert(kActions.size() == kFoodStyleChoices.size());
+
     for (const FoodStyleChoice& choice : kFoodStyleChoices) {
         const std::size_t row = m_styles.size();
-        const auto select = [this, row](MenuItem*) { SelectFoodStyle(m_styles[row]); };
+        const auto select = [this, action = kActions[row]](MenuItem*) { (this->*action)(); };
         MenuItem* button = AddImageButton(*m_pages, choice.picture, choice.picture, select).button;
         const float depth = 1 + 1.25f * static_cast<float>(row);
         button->SetPosition(caption->X() - 1.5f * button->Width(), caption->Y() - depth * button->Height());

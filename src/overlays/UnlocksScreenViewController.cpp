@@ -81,16 +81,22 @@ void UnlocksScreenViewController::EnableButtons(float /*dt*/) {
     SetAllVisible({m_coinPile, m_coinsLabel}, false);
 }
 
-void UnlocksScreenViewController::SelectFoodStyle(const StyleRow& row) {
-    if (m_selectSquare->GetPosition() != row.button->GetPosition()) {
+void UnlocksScreenViewController::SelectNeonFoodStyle() {
+    if (Store().GetBool(keys::kNeonFood)) {
+        SelectFoodStyle(FoodStyleNeon);
+    } else {
+        AudioManager::FeedbackAction("light");
+        OfferNeonStyle();
+    }
+}
+
+void UnlocksScreenViewController::SelectFoodStyle(FoodStyle style) {
+    const Vec2 button = m_styles[style - FoodStyleDefault].button->GetPosition();
+    if (m_selectSquare->GetPosition() != button) {
         AudioManager::FeedbackAction("light");
     }
-    if (!row.choice->IsOwned()) {
-        OfferNeonStyle();
-        return;
-    }
-    Store().SetInt(keys::kFoodStyleSelected, row.choice->style);
-    m_selectSquare->SetPosition(row.button->GetPosition());
+    Store().SetInt(keys::kFoodStyleSelected, style);
+    m_selectSquare->SetPosition(button);
 }
 
 void UnlocksScreenViewController::OfferNeonStyle() {
@@ -131,15 +137,11 @@ void UnlocksScreenViewController::BackPressed() {
 }
 
 void UnlocksScreenViewController::MoveLeft() {
-    if (m_scroll == Scroll::None) {
-        m_scroll = Scroll::Left;
-    }
+    m_scrollLeft = !m_scrollRight;
 }
 
 void UnlocksScreenViewController::MoveRight() {
-    if (m_scroll == Scroll::None) {
-        m_scroll = Scroll::Right;
-    }
+    m_scrollRight = !m_scrollLeft;
 }
 
 void UnlocksScreenViewController::tick(float /*dt*/) {
@@ -158,17 +160,17 @@ void UnlocksScreenViewController::BobArrows() {
 }
 
 void UnlocksScreenViewController::ScrollPages() {
-    if (m_scroll == Scroll::None) {
+    if (!m_scrollLeft && !m_scrollRight) {
         return;
     }
-    const bool toSecondPage = m_scroll == Scroll::Left;
+    const bool toSecondPage = m_scrollLeft;
     const float secondPageX = -VisibleArea().size.x;
     m_pages->SetX(std::clamp(m_pages->X() + (toSecondPage ? -kScrollSpeed : kScrollSpeed), secondPageX, 0.0f));
 
     if (m_pages->X() == (toSecondPage ? secondPageX : 0)) {
         m_moveLeftButton->SetVisible(!toSecondPage);
         m_moveRightButton->SetVisible(toSecondPage);
-        m_scroll = Scroll::None;
+        m_scrollLeft = m_scrollRight = false;
         AudioManager::FeedbackAction("light");
     }
 }

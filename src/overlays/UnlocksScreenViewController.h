@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "foundation/InputCommand.h"
 #include "foundation/Widgets.h"
 
@@ -33,8 +34,6 @@ public:
     void tick(float dt);
 
 private:
-    enum class Scroll { None, Left, Right };
-
     struct StyleRow {
         const FoodStyleChoice* choice;
         MenuItem* button;
@@ -56,7 +55,12 @@ private:
     // UnlocksScreenViewController.cpp
     void ConnectKeys();
     void ConnectEvents();
-    void SelectFoodStyle(const StyleRow& row);
+    void SelectDefaultFoodStyle() { SelectFoodStyle(FoodStyleDefault); }
+    void SelectOutlinedFoodStyle() { SelectFoodStyle(FoodStyleOutlined); }
+    void SelectConceptFoodStyle() { SelectFoodStyle(FoodStyleConcept); }
+    /// Until it has been bought, this opens the store.
+    void SelectNeonFoodStyle();
+    void SelectFoodStyle(FoodStyle style);
     void OfferNeonStyle();
     void OnOfferClosed();
     void OnCoinsChanged(int change);
@@ -67,12 +71,13 @@ private:
     void ScrollPages();
 
     Node* m_pages = nullptr;
-    Scroll m_scroll = Scroll::None;
+    bool m_scrollLeft = false;
+    bool m_scrollRight = false;
     Node* m_moveLeftButton = nullptr;
     Node* m_moveRightButton = nullptr;
     int m_arrowBobFrame = 0;
 
-    std::vector<StyleRow> m_styles;
+    std::vector<StyleRow> m_styles;  ///< in the order of FoodStyle
     int m_focusedStyle = 0;
     Sprite* m_selectSquare = nullptr;
     Sprite* m_handCursor = nullptr;
