@@ -1,9 +1,9 @@
 #include "foundation/ZoUtils.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -74,10 +74,7 @@ int ZoUtils::CalculatePercentageFloor(float part, float whole) {
 }
 
 const char* ZoUtils::ContainsString(const char* text, const char* needle) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    const std::string_view whole = text;
-    const auto match = std::ranges::search(whole, std::string_view(needle), {}, lower, lower);
-    return match.empty() && *needle != '\0' ? nullptr : text + (match.begin() - whole.begin());
+    return strcasestr(text, needle);
 }
 
 LevelTextFile ZoUtils::LoadLevelTextFile(int level) {

@@ -73,7 +73,7 @@ public:
     static Sprite* CreateSpriteWithShader(const std::string& texturePath, const std::string& shaderName, Color colour,
                                           Vec2 position, Vec2 size, Node* parent, int z);
 
-    // Texts. The table is read once in a run; the language is asked for at every call.
+    // Texts. The table is read at every call: look a text up when a screen is built, not every frame.
 
     /// English for a language that the game does not speak.
     static Language GetLanguage();

@@ -52,24 +52,26 @@ const rapidjson::Value& MemberOf(const rapidjson::Value& object, const std::stri
     return found == object.MemberEnd() ? absent : found->value;
 }
 
-/// A table that fails to parse stays null.
-std::unique_ptr<rapidjson::Document> ParseTable(const std::string& json) {
-    auto table = std::make_unique<rapidjson::Document>();
-    // Iteratively, so that no nesting can overflow the stack.
-    table->Parse<rapidjson::kParseIterativeFlag>(json.c_str());
-    return table;
-}
-
-std::string FindText(const rapidjson::Value& table, const std::string& key, float& sizeMultiplier) {
-    const rapidjson::Value& texts = MemberOf(table, DeviceLanguage().member);
-    if (!texts.IsObject()) {
-        return {};
+/// Parsing takes far longer than reading, and a screen looks up dozens of texts, so the last table is kept.
+class TableParser {
+public:
+    /// Null when the text is not JSON.
+    const rapidjson::Value& Parse(const std::string& json) {
+        if (json != m_json) {
+            m_json = json;
+            m_table = rapidjson::Document();
+            // Iteratively, so that no nesting can overflow the stack.
+            m_table.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+        }
+        return m_table;
     }
-    const rapidjson::Value& multiplier = MemberOf(texts, key + "SizeMultiplier");
-    sizeMultiplier = multiplier.IsNumber() ? multiplier.GetFloat() : 0;
-    const rapidjson::Value& text = MemberOf(texts, key);
-    return text.IsString() ? text.GetString() : "";
-}
+
+private:
+    std::string m_json;
+    rapidjson::Document m_table;
+};
+
+std::unique_ptr<TableParser> s_parser;
 
 }  // namespace
 
@@ -82,14 +84,19 @@ std::string ZoUtils::GetFont() {
 }
 
 std::string ZoUtils::GetLocalizedString(const std::string& key, float& sizeMultiplier) {
-    // Parsed once: a screen looks up dozens of texts.
-    static std::unique_ptr<rapidjson::Document> s_table;
-    const auto load = [] { return ParseTable(Engine::Get().GetAssets().ReadText("InGameText.json")); };
-    return FindText(*InstanceForThisRun(s_table, load), key, sizeMultiplier);
+    return FindInTextTable(Engine::Get().GetAssets().ReadText("InGameText.json"), key, sizeMultiplier);
 }
 
 std::string ZoUtils::FindInTextTable(const std::string& json, const std::string& key, float& sizeMultiplier) {
-    return FindText(*ParseTable(json), key, sizeMultiplier);
+    const rapidjson::Value& table = InstanceForThisRun(s_parser, std::make_unique<TableParser>)->Parse(json);
+    const rapidjson::Value& texts = MemberOf(table, DeviceLanguage().member);
+    if (!texts.IsObject()) {
+        return {};
+    }
+    const rapidjson::Value& multiplier = MemberOf(texts, key + "SizeMultiplier");
+    sizeMultiplier = multiplier.IsNumber() ? multiplier.GetFloat() : 0;
+    const rapidjson::Value& text = MemberOf(texts, key);
+    return text.IsString() ? text.GetString() : "";
 }
 
 }  // namespace crumb

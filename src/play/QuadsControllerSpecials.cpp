@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <utility>
 
 #include "foundation/AudioManager.h"
@@ -135,8 +135,9 @@ void QuadsController::MoveBubbleQuads(bool landing) {
 
 void QuadsController::LiftStack(Quad* bubble) {
     // From the top, so that each block has left its cell when the one below arrives.
-    const QuadList stack = m_model->GetConsecutiveAboveThisQuad(bubble);
-    for (Quad* block : std::views::reverse(stack)) {
+    QuadList stack = m_model->GetConsecutiveAboveThisQuad(bubble);
+    std::ranges::reverse(stack);
+    for (Quad* block : stack) {
         if (block->GetQuadType() == QuadTypeBubble && !block->GetIsFalling()) {
             AudioManager::GetInstance()->PlaySoundEffect("bubbleMoveUp.mp3");
         }

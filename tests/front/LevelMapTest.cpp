@@ -39,8 +39,8 @@ protected:
     /// The level whose button the hand points at, or 0 when there is none on screen.
     int Cursor() {
         const Node* hand = Game().FindPicture("HandPointing.png");
-        for (const Node* button : hand ? Game().FindPictures("Level.png") : std::vector<Node*>{}) {
-            if (button->GetScreenBox().Contains(hand->GetScreenBox().Center() + Vec2(hand->Width(), 0))) {
+        for (const Node* button : Game().FindPictures("Level.png")) {
+            if (hand && button->GetScreenBox().Contains(hand->GetScreenBox().Center() + Vec2(hand->Width(), 0))) {
                 return button->GetTag() - MenuPrompt::kLevelTagBase;
             }
         }

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 #include "engine/widgets/MenuItem.h"
 #include "foundation/Widgets.h"
 #include "front/LevelSelectionScreenViewController.h"
@@ -25,8 +23,8 @@ bool Holds(const Rect& room, const Rect& box) {
 /// What the label is written on, if that is a button made for a text.
 const PictureItem* ButtonBehind(const Label& label, const std::vector<Node*>& backToFront) {
     const Vec2 middle = label.GetScreenBox().Center();
-    const auto behind = std::ranges::subrange(backToFront.begin(), std::ranges::find(backToFront, &label));
-    for (const Node* node : behind | std::views::reverse) {
+    const std::vector<Node*> behind(std::reverse_iterator(std::ranges::find(backToFront, &label)), backToFront.rend());
+    for (const Node* node : behind) {
         if (dynamic_cast<const Label*>(node) || !node->GetScreenBox().Contains(middle)) {
             continue;
         }

@@ -16,7 +16,7 @@ constexpr double kStep = 1.0 / 60;
 class Witness : public Scene {
 public:
     Witness() {
-        const auto note = [this](std::string phase) {
+        const auto note = [this](const std::string& phase) {
             return [this, phase](const Touch& touch) {
                 const glm::ivec2 point = glm::round(touch.location / 10.0f) * 10.0f;
                 m_notes.push_back(phase + " " + std::to_string(point.x) + " " + std::to_string(point.y));

@@ -145,12 +145,12 @@ TEST_F(Renderer, TextFillsItsMeasuredBoxAndIsSharpAtAnyScale) {
     };
     const int plain = CountPixels(draw(100, 1, 0, /*bold=*/false), kWhite);
     ASSERT_GT(plain, 2000);
-    EXPECT_NEAR(CountPixels(draw(10, 10, 0, /*bold=*/false), kWhite), plain, plain / 50);
+    EXPECT_NEAR(CountPixels(draw(10, 10, 0, /*bold=*/false), kWhite), plain, plain * 0.02);
     EXPECT_GT(CountPixels(draw(100, 1, 0, /*bold=*/true), kWhite), plain * 105 / 100);
 
     // An outline this wide reaches the next letter, and must not cover it.
     const Bitmap& outlined = draw(100, 1, 20, /*bold=*/false);
-    EXPECT_NEAR(CountPixels(outlined, kWhite), plain, plain / 50);
+    EXPECT_NEAR(CountPixels(outlined, kWhite), plain, plain * 0.02);
     for (Color& pixel : outlined.Pixels()) {
         pixel.a = pixel.r;
     }

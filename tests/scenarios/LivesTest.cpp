@@ -47,7 +47,7 @@ TEST_F(Lives, LostOnesComeBackByTheClockAlsoWhileTheAppIsClosed) {
     Game().Frames(2);
     EXPECT_EQ(CountOnHeart(), "5");
 
-    Game().Restart(10 * kSecondsPerLife);
+    Game().Restart(std::int64_t{10} * kSecondsPerLife);
     Me().GoToMap();
     EXPECT_EQ(Count(), 5);
     EXPECT_TRUE(Game().FindText("25:00"));

@@ -58,7 +58,7 @@ void Forecast::Land(const Waypoint& landing, ColorPair colors) {
 void Forecast::Settle() {
     while (std::exchange(m_disturbed, false)) {
         // By index, since one power-up lights the next.
-        for (std::size_t next = 0; next < m_fuses.size(); ++next) {
+        for (std::size_t next = 0; next < m_fuses.size(); ++next) {  // NOLINT(modernize-loop-convert)
             Fire(m_fuses[next]);
         }
         m_fuses.clear();
@@ -90,7 +90,7 @@ bool Forecast::Fall() {
 
 /// Lets a block, with its partner, fall as far as it can.
 bool Forecast::Drop(Spot spot) {
-    const int toPartner = At(spot).step;
+    const auto toPartner = At(spot).step;
     Spot here = spot;
     for (; At(here + kDown).IsFree() && At(here).Falls() && At(here + toPartner + kDown).IsFree(); here += kDown) {
         if (At(here + kDown).type == QuadTypeGate) {
@@ -158,7 +158,7 @@ void Forecast::Lift(Spot bubble) {
 }
 
 bool Forecast::Push(Spot creator) {
-    const int step = At(creator).step;
+    const auto step = At(creator).step;
     Spot spot = creator + step;
     if (!At(spot).IsFree() || At(spot).type == QuadTypeGate) {
         return false;

@@ -101,11 +101,11 @@ void Run(const Request& request) {
 }  // namespace crumb::bot
 
 int main(int argc, char** argv) {
-    CLI::App parser("Plays levels of Crumb Quest, and prints the wins and the median score of those wins.");
-    crumb::bot::Request request;
-    crumb::bot::DeclareOptions(parser, request);
-    CLI11_PARSE(parser, argc, argv);
     try {
+        CLI::App parser("Plays levels of Crumb Quest, and prints the wins and the median score of those wins.");
+        crumb::bot::Request request;
+        crumb::bot::DeclareOptions(parser, request);
+        CLI11_PARSE(parser, argc, argv);
         crumb::bot::Run(request);
     } catch (const std::exception& error) {
         std::cerr << "crumb-quest-bot: " << error.what() << '\n';

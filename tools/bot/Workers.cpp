@@ -1,10 +1,10 @@
 #include "bot/Workers.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <iostream>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "engine/resources/Assets.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
@@ -31,10 +31,12 @@ Assets::Assets(std::string root, Graphics& graphics, const View& view)
     : m_root(std::move(root)), m_folder(m_root + "/"), m_graphics(graphics), m_view(view) {}
 
 std::string Assets::ReadText(const std::string& name) const {
-    const std::ifstream file(FullPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    const std::string path = FullPath(name);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::string text(error ? 0 : size, '\0');
+    text.resize(std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text)).gcount());
+    return text;
 }
 
 PropertyList Assets::ReadPropertyList(const std::string& name) const {

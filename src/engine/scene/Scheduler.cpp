@@ -12,6 +12,7 @@ constexpr double kTolerance = 1e-5;
 
 void Scheduler::Step(float dt) {
     // By index, because a callback may add timers; those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = m_timers.size(); index < count; ++index) {
         Timer& timer = *m_timers[index];
         if (!timer.node || !timer.node->IsRunning()) {

@@ -4,7 +4,7 @@
 
 namespace crumb {
 
-CallbackThread::CallbackThread() : m_thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+CallbackThread::CallbackThread() : m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void CallbackThread::SetListener(AdListener* listener) {
     const std::scoped_lock lock(m_mutex);
@@ -25,7 +25,7 @@ void CallbackThread::WaitUntilIdle() {
     m_changed.wait(lock, [this] { return m_queue.empty(); });
 }
 
-void CallbackThread::Run(std::stop_token stop) {
+void CallbackThread::Run(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_changed.wait(lock, stop, [this] { return !m_queue.empty(); })) {
         m_queue.front()(*m_listener);

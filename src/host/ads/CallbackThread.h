@@ -24,7 +24,7 @@ public:
     void WaitUntilIdle();
 
 private:
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
 
     /// Held during a callback too.
     std::mutex m_mutex;

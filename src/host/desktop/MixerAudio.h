@@ -14,7 +14,7 @@
 namespace crumb {
 
 /// Plays through SDL_mixer. Without a sound device every Play fails.
-class MixerAudio : public Audio {
+class MixerAudio final : public Audio {
 public:
     explicit MixerAudio(Device& device);
     ~MixerAudio() override;

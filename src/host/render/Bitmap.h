@@ -33,7 +33,7 @@ public:
     PixelSize GetSize() const { return {m_surface->w, m_surface->h}; }
     /// The rows follow each other without a gap.
     std::span<Color> Pixels() const;
-    std::span<Color> Row(int y) const { return Pixels().subspan(y * m_surface->w, m_surface->w); }
+    std::span<Color> Row(int y) const { return Pixels().subspan(std::ptrdiff_t{y} * m_surface->w, m_surface->w); }
     Color At(int x, int y) const { return Row(y)[x]; }
 
     bool IsOpaque() const;

@@ -16,7 +16,7 @@ namespace crumb {
 /// A shader is trusted to leave an opaque picture opaque.
 class GlGraphics : public Graphics {
 public:
-    explicit GlGraphics(WindowOptions options) : m_options(std::move(options)) {}
+    explicit GlGraphics(WindowOptions options) : m_options(options) {}
 
     /// Needs no display. It fits HarnessOptions::makeGraphics.
     static std::unique_ptr<GlGraphics> CreateOffscreen(Vec2 windowSize);
