@@ -82,6 +82,9 @@ void Harness::Frames(int count) {
         m_host->ads.WaitUntilIdle();
         m_engine->Step();
         ZoUtils::ClearInputs();
+        if (m_options.afterFrame) {
+            m_options.afterFrame();
+        }
     }
 }
 

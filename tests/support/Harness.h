@@ -36,6 +36,8 @@ struct HarnessOptions {
     bool gameServices = false;
     /// A long run turns the record of events and sounds off.
     bool record = true;
+    /// Looks at the game after every frame.
+    std::function<void()> afterFrame{};
 };
 
 struct RecordedEvent {

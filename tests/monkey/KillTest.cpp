@@ -1,0 +1,118 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "economy/Inventory.h"
+#include "economy/StoreOffers.h"
+#include "front/MapZones.h"
+#include "monkey/Chance.h"
+#include "support/PlayerTest.h"
+
+namespace crumb {
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kLevelsWon = 20;
+constexpr int kCoinsAtFirst = 1'000'000;
+constexpr int kCoinsForAWin = 8;
+constexpr int kCoinsForAStarter = 50;
+
+/// Kills a process that buys, wins and loses without pause, and goes over its books.
+class LongKill : public PlayerTest {
+protected:
+    static int CountWins() {
+        int level = kLevelsWon;
+        while (level < kLevelCount && Store().GetInt(keys::LevelPercentage(level + 1)) > 0) {
+            ++level;
+        }
+        return level - kLevelsWon;
+    }
+
+    /// Never returns. It writes a byte to the pipe before each deed.
+    [[noreturn]] static void PlayUntilKilled(HarnessOptions options, unsigned seed, int pipe) try {
+        Harness game(std::move(options));
+        Player me(game);
+        for (monkey::Chance chance(seed);;) {
+            me.GoToMap();
+            game.Minimise(/*seconds=*/100'000);
+            game.Seconds(1);
+            const int level = std::min(kLevelsWon + CountWins() + 1, kLevelCount);
+            me.ScrollTo(level);
+            std::ignore = write(pipe, "!", 1);
+            if (chance.OneIn(2)) {
+                me.TapLevel(level);
+                SendEvent(events::kClickPowerupEmpty, /*starter=*/1);
+                game.TapText("x 3");
+                game.Stroke(Key::Back);
+                continue;
+            }
+            const bool wins = chance.OneIn(4);
+            me.StartLevel(level, {.board = wins ? EasyBoard() : HopelessBoard()});
+            me.Drop(ColorRed, ColorRed, wins ? 3 : 7);
+            if (!wins) {
+                me.WaitUntil([&] { return me.Sees("GameOutOfMovesText"); }, "the offer of a revive");
+                game.Stroke(Key::Back);
+            }
+            me.Press(wins ? "GameContinueText" : "GameBackText");
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        _exit(1);
+    }
+
+    /// Either during the launch, or some time after the first deed has begun.
+    void RunAndKill(const HarnessOptions& options, unsigned seed) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayUntilKilled(options, seed, ends[1]);
+        }
+        close(ends[1]);
+        if (char sign = 0; !m_chance.OneIn(10)) {
+            std::ignore = read(ends[0], &sign, 1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(m_chance.Between(0, 80'000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ends[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+    }
+
+private:
+    monkey::Chance m_chance{1};
+};
+
+TEST_F(LongKill, TheStoreOpensAndNothingIsHalfBoughtOrHalfWon) {
+    Start(Kept(OnPhone(SavedGame{.levelsWon = kLevelsWon, .coins = kCoinsAtFirst})));
+    Stop();
+    HarnessOptions options = Kept(OnPhone());
+    options.ads = false;
+
+    int starters = 0;
+    int wins = 0;
+    for (int round = 0; round < kKills && !HasFailure(); ++round) {
+        options.clock += 1'000'000;
+        RunAndKill(options, round);
+
+        Start(Kept({}));
+        EXPECT_GE(Store().GetInt(keys::PowerUpStock(1)), starters);
+        EXPECT_GE(CountWins(), wins);
+        starters = Store().GetInt(keys::PowerUpStock(1));
+        wins = CountWins();
+        EXPECT_EQ(inventory::Coins(), kCoinsAtFirst + kCoinsForAWin * wins - kCoinsForAStarter * starters);
+        Stop();
+    }
+    EXPECT_GT(starters, 0);
+    EXPECT_GT(wins, 0);
+    RecordProperty("starters", starters);
+    RecordProperty("wins", wins);
+}
+
+}  // namespace
+}  // namespace crumb
