@@ -101,20 +101,28 @@ void Monkey::AfterFrame() {
 
 void Monkey::Play(long frames) {
     while (m_frames < frames) {
-        const bool wild = m_chance.OneIn(2);
+        const bool wild = m_chance.OneIn(3);
         for (int moves = m_chance.Between(5, 60); moves > 0; --moves) {
-            const std::string screen = NameScreen();
-            MakeMove(wild || (screen != "level" && screen != "arcade" && screen != "level, instruction"));
+            MakeMove(wild);
         }
-        if (m_chance.OneIn(12)) {
+        if (m_chance.OneIn(6)) {
             FindWayBack();
         }
     }
     FindWayBack();
 }
 
-void Monkey::MakeMove(bool wild) {
-    const auto weight = wild ? &Move::whenWild : &Move::whenPlaying;
+Monkey::Move Monkey::ChooseMove(const std::string& screen, bool wild) {
+    // Chance alone would linger where little can go wrong, and hardly ever sit through a video.
+    if ((screen == "settings" || screen == "pause" || screen == "records") && m_chance.OneIn(5)) {
+        return {"back", &Monkey::GoBack};
+    }
+    if (screen == "video" && m_chance.OneIn(3)) {
+        return {"wait", &Monkey::Wait};
+    }
+
+    const bool hasBoard = screen == "level" || screen == "arcade" || screen == "level, instruction";
+    const auto weight = hasBoard && !wild ? &Move::whenPlaying : &Move::whenWild;
     int total = 0;
     for (const Move& move : kMoves) {
         total += move.*weight;
@@ -123,12 +131,17 @@ void Monkey::MakeMove(bool wild) {
     for (int left = m_chance.Between(1, total); left > move->*weight; ++move) {
         left -= move->*weight;
     }
+    return *move;
+}
 
-    m_trail.push_back(std::to_string(m_frames) + " on " + NameScreen() + ": " + move->name);
+void Monkey::MakeMove(bool wild) {
+    const std::string screen = NameScreen();
+    const Move move = ChooseMove(screen, wild);
+    m_trail.push_back(std::to_string(m_frames) + " on " + screen + ": " + move.name);
     if (m_trail.size() > kTrailLength) {
         m_trail.pop_front();
     }
-    (this->*move->make)();
+    (this->*move.make)();
     if (Engine::Get().IsQuitRequested()) {
         Restart();
     }

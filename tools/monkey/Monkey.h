@@ -28,8 +28,8 @@ private:
         const char* name;
         void (Monkey::*make)();
         /// How often it comes when it is anyone's guess, and when the monkey means to get on with a level.
-        int whenWild;
-        int whenPlaying;
+        int whenWild = 0;
+        int whenPlaying = 0;
     };
 
     // Monkey.cpp
@@ -37,6 +37,7 @@ private:
     void OnLaunch();
     void ShortenLevel(int level);
     void AfterFrame();
+    Move ChooseMove(const std::string& screen, bool wild);
     void MakeMove(bool wild);
     void Note(const std::string& detail) { m_trail.back() += " " + detail; }
 
@@ -50,6 +51,7 @@ private:
     void MoveAFinger();
     void PressTwoButtons();
     void StrokeKey();
+    void GoBack();
     void ToggleKey();
     void UsePad();
     void DropPair();

@@ -98,6 +98,10 @@ void Monkey::StrokeKey() {
     m_game->Stroke(ChooseKey());
 }
 
+void Monkey::GoBack() {
+    m_game->Stroke(Key::Back);
+}
+
 void Monkey::ToggleKey() {
     const Key key = ChooseKey();
     if (Input().IsKeyDown(key)) {
@@ -157,7 +161,7 @@ void Monkey::Hesitate() {
 
 /// Long enough, at times, for a video to pay and for an offer to run out.
 void Monkey::Wait() {
-    m_game->Frames(m_chance.Between(60, 400));
+    m_game->Frames(m_chance.Between(100, 450));
 }
 
 void Monkey::Minimise() {

@@ -45,9 +45,11 @@ public:
 
 private:
     struct Textures {
+        Textures() : pictures(pages), glyphs(pages) {}
+
         TexturePages pages;
-        PictureCache pictures{pages};
-        GlyphCache glyphs{pages};
+        PictureCache pictures;
+        GlyphCache glyphs;
     };
 
     void DrawPremultiplied(const Corners& corners, Color color);

@@ -1,0 +1,62 @@
+#include "monkey/Monkey.h"
+
+#include "support/GameTest.h"
+
+namespace crumb::monkey {
+namespace {
+
+class MonkeyRun : public GameTest {
+protected:
+    void Play(unsigned seed, long frames) {
+        Monkey monkey(seed, TemporaryPath("store" + std::to_string(seed)), m_tally);
+        EXPECT_NO_THROW(monkey.Play(frames)) << "seed " << seed << "\n" << monkey.Describe();
+    }
+
+    Tally m_tally;
+};
+
+class MonkeySeed : public MonkeyRun, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(MonkeySeed, BreaksNothing) {
+    Play(GetParam(), /*frames=*/10'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeed, testing::Range(1U, 7U));
+
+using LongMonkey = MonkeyRun;
+
+TEST_F(LongMonkey, GetsEverywhereAndBreaksNothing) {
+    for (unsigned seed = 100; seed < 160; ++seed) {
+        Play(seed, /*frames=*/10'000);
+    }
+    for (const char* sight : {"on menu",
+                              "on menu, prompt",
+                              "on map",
+                              "on map, prompt",
+                              "on map, store",
+                              "on level",
+                              "on level, instruction",
+                              "on level, prompt",
+                              "on level, store",
+                              "on level, panel",
+                              "on arcade",
+                              "on arcade, panel",
+                              "on pause",
+                              "on settings",
+                              "on unlocks",
+                              "on records",
+                              "on interstitial",
+                              "on video",
+                              "wins",
+                              "losses",
+                              "revives",
+                              "purchases",
+                              "helpers used",
+                              "games for two",
+                              "restarts"}) {
+        EXPECT_GT(m_tally[sight], 0) << sight;
+    }
+}
+
+}  // namespace
+}  // namespace crumb::monkey
