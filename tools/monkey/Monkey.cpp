@@ -28,6 +28,8 @@ const Monkey::Move Monkey::kMoves[] = {
     {"drop", &Monkey::DropPair, 10, 250},
     {"hesitate", &Monkey::Hesitate, 100, 50},
     {"wait", &Monkey::Wait, 8, 2},
+    {"look on", &Monkey::WaitForSignOfLife, 40, 60},
+    {"use helper", &Monkey::UseHelper, 10, 40},
     {"minimise", &Monkey::Minimise, 10, 3},
     {"jump clock", &Monkey::JumpClock, 10, 3},
     {"toggle ads", &Monkey::ToggleAds, 4, 0},
@@ -105,10 +107,12 @@ void Monkey::Play(long frames) {
         for (int moves = m_chance.Between(5, 60); moves > 0; --moves) {
             MakeMove(wild);
         }
-        if (m_chance.OneIn(6)) {
+        if (m_chance.OneIn(10)) {
+            m_trail.emplace_back("the way back");
             FindWayBack();
         }
     }
+    m_trail.emplace_back("the way back");
     FindWayBack();
 }
 
@@ -116,6 +120,12 @@ Monkey::Move Monkey::ChooseMove(const std::string& screen, bool wild) {
     // Chance alone would linger where little can go wrong, and hardly ever sit through a video.
     if ((screen == "settings" || screen == "pause" || screen == "records") && m_chance.OneIn(5)) {
         return {"back", &Monkey::GoBack};
+    }
+    if (screen == "menu" && m_chance.OneIn(25)) {
+        return {"the way back", &Monkey::FindWayBack};
+    }
+    if (screen.ends_with("panel") && m_chance.OneIn(6)) {
+        return {"green button", &Monkey::TapGreenButton};
     }
     if (screen == "video" && m_chance.OneIn(3)) {
         return {"wait", &Monkey::Wait};

@@ -46,6 +46,8 @@ private:
     Vec2 ChoosePoint();
     Key ChooseKey();
     void TapButton();
+    void TapGreenButton();
+    void UseHelper();
     void TapAnywhere();
     void Drag();
     void MoveAFinger();

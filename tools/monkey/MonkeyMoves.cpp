@@ -1,7 +1,9 @@
 #include "economy/AdPlacements.h"
 #include "engine/widgets/MenuItem.h"
 #include "foundation/InputCommand.h"
+#include "game_screen/GameViewController.h"
 #include "monkey/Monkey.h"
+#include "monkey/Sights.h"
 
 namespace crumb::monkey {
 namespace {
@@ -48,6 +50,33 @@ void Monkey::TapButton() {
     const Vec2 point = ChooseButton();
     for (int taps = m_chance.OneIn(8) ? 2 : 1; taps > 0; --taps) {
         m_game->Tap(point);
+    }
+}
+
+/// Stay, Retry or Continue.
+void Monkey::TapGreenButton() {
+    for (const char* key : {"GameStayButtonText", "GameContinueText", "GameRetryText"}) {
+        if (const Label* label = m_game->FindText(TextOf(key))) {
+            m_game->Tap(*label);
+            return;
+        }
+    }
+}
+
+/// Its button, the offer if that opens the store, and mostly a cell.
+void Monkey::UseHelper() {
+    const Node* button = m_game->FindPicture(m_chance.Among(kHelpers).icon);
+    if (!button || !GameViewController::IsRunningScene()) {
+        return;
+    }
+    m_game->Tap(*button);
+    if (IsStoreOpen() && !m_chance.OneIn(3)) {
+        m_game->Stroke(Key::Enter);
+    }
+    m_game->Frames(m_chance.Between(0, 40));
+    if (!m_chance.OneIn(4)) {
+        const Quad* cell = Player::Model().GetQuad(m_chance.Between(1, 4), m_chance.Between(1, kColumnCount - 2));
+        m_game->Tap(*cell->GetSprite());
     }
 }
 

@@ -22,7 +22,6 @@ bool IsPairPlayable() {
 }  // namespace
 
 void Monkey::FindWayBack() {
-    m_trail.push_back(std::to_string(m_frames) + " on " + NameScreen() + ": the way back");
     LetGo();
     WaitForSignOfLife();
     BackOutToMenu();
@@ -54,12 +53,12 @@ void Monkey::WaitForSignOfLife() {
         }
         return false;
     };
-    const auto isOnBareBoard = [] { return NameScreen() == "level" || NameScreen() == "arcade"; };
-    for (int seconds = 0; isOnBareBoard() && !isAlive(); ++seconds) {
-        if (seconds > kLongestChainSeconds) {
-            throw std::runtime_error("the level has come to a stop");
-        }
-        m_game->Seconds(1);
+    const auto isOnBareBoard = [] {
+        const std::string screen = NameScreen();
+        return screen == "level" || screen == "arcade";
+    };
+    if (!m_game->RunUntil([&] { return !isOnBareBoard() || isAlive(); }, kLongestChainSeconds)) {
+        throw std::runtime_error("the level has come to a stop");
     }
 }
 
