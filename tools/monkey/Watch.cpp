@@ -131,7 +131,10 @@ void Watch::CheckBoards() const {
         }
         Require(!IsStoreOpen() && !IsPromptOpen() && !IsEndPanelOpen(), "a pair is playable behind a panel");
         Require(!m_attempt.isWon && !m_attempt.hasCostALife, "a pair is playable in a level that is over");
-        Require(controller->IsPairInPlay(), "a pair shows while its board settles");
+        // The first lesson shows the pair from the start, and so also while the chain takes its first look at the
+        // board.
+        const bool inFirstLesson = controller->GetTutorialManager()->GetTutorialState() <= MatchThreeColors;
+        Require(controller->IsPairInPlay() || inFirstLesson, "a pair shows while its board settles");
         const int player = controller == &Player::Controller(1) ? 1 : 2;
         if (const auto flaws = FindFlawsAtRest(Player::Model(player)); !flaws.empty()) {
             throw std::runtime_error(flaws.front());
