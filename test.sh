@@ -11,7 +11,6 @@ for preset in release sanitize threads; do
     cmake --preset "$preset" -DBUILD_TESTING=ON
     cmake --build --preset "$preset" --parallel "$(build_jobs)"
 done
-for preset in sanitize release; do
+for preset in threads release sanitize; do
     ctest --preset "$preset" --parallel "$(nproc)"
 done
-build/threads/threads_tests
