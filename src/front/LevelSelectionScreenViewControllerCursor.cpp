@@ -115,7 +115,7 @@ void LevelSelectionScreenViewController::AdvanceCursor() {
 }
 
 Vec2 LevelSelectionScreenViewController::GetHandPosition(int level) const {
-    return m_percentageLabels[level - 1]->GetPosition() - Vec2(m_hand->Width(), 0);
+    return m_percentageLabels[level - 1]->GetPosition() - Vec2(m_hand->Width(), -m_hand->Height() / 4);
 }
 
 /// The computer's cursor takes no orders while it is on its way. A phone's hand never stands still.

@@ -28,9 +28,9 @@ EndPanel::EndPanel(Node& screen, const Callbacks& callbacks) : m_screen(screen) 
     AddButtons(callbacks);
     AddLines();
 
-    const Label& green = *m_retryMenu.label;
+    const Node& green = *m_retryMenu.button;
     m_handCursor =
-        AddSprite(screen, "HandPointing.png", green.GetPosition() + Vec2(1.5f * green.Width(), 0), screen_z::kEndPanel);
+        AddSprite(screen, "HandPointing.png", green.GetPosition() + Vec2(green.Width() / 2, 0), screen_z::kEndPanel);
     PointAt(HandPosition::Green);
     SetHandVisible(false);
     Hide();
