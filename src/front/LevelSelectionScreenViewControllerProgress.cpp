@@ -64,7 +64,7 @@ int LevelSelectionScreenViewController::GetPercentage(int level) const {
 void LevelSelectionScreenViewController::ShowPercentage(int level, int percentage) {
     Label* label = m_percentageLabels[level - 1];
     label->SetText(ZoUtils::to_string(percentage) + "%");
-    label->SetTextColor(percentage == kPerfect ? colors::kGreen : colors::kGrey);
+    label->SetTextColor(percentage == kPerfect ? colors::kGreen : colors::kLightGrey);
 }
 
 bool LevelSelectionScreenViewController::IsLevelOpen(int level) const {

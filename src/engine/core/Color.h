@@ -26,6 +26,7 @@ namespace colors {
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kGrey{166, 166, 166};
+inline constexpr Color kLightGrey{215, 215, 215};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kGreen{0, 255, 0};
 inline constexpr Color kBlue{0, 0, 255};
