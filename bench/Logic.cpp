@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "DrawnGame.h"
@@ -74,21 +75,23 @@ Findings MeasureLogic(benchmark::State& state) {
     return {{.unit = "us", .figure = frameTime / frames, .floor = stepTime / frames, .atMost = kMostStepsPerFrame}};
 }
 
-/// Starts each level from the map, makes a move in it, and leaves it.
-void PlayLap(DrawnGame& game) {
+/// Starts each level from the map, makes a move in it, and leaves it. Returns the most draw calls of a frame.
+int PlayLap(DrawnGame& game) {
+    int calls = 0;
     for (int level = 1; level <= kLevelsPerLap; ++level) {
         Store().SetInt(keys::kLives, 5);
         game.player.ScrollTo(level);
-        game.Draw();
+        calls = std::max(calls, game.Draw());
         game.player.StartLevel(level, {.waitOutIntro = false});
         game.harness.Frames(2);
         game.harness.Stroke(Key::Enter);
         bot::Bot(game.harness, {.blind = true}).PlayMove();
-        game.Draw();
+        calls = std::max(calls, game.Draw());
         game.harness.Stroke(Key::Back);
         game.player.Press("GameExitButtonText");
     }
     game.player.GoToMap();
+    return calls;
 }
 
 /// A software driver's textures are in this too.
@@ -103,7 +106,7 @@ Findings MeasureGrowth(benchmark::State& state) {
     PlayLap(game);
     const double before = AllocatedMegabytes();
     for ([[maybe_unused]] const auto lap : state) {
-        PlayLap(game);
+        state.counters["most draw calls"] = PlayLap(game);
     }
     return {{.unit = "MB",
              .figure = AllocatedMegabytes(),
