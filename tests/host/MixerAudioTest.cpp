@@ -76,6 +76,8 @@ TEST_F(Mixer, TheBackgroundPausesEverythingAndLeavesTheGamesOwnPauseAlone) {
 TEST_F(Mixer, AMissingFileIsReportedOnce) {
     MixerAudio& audio = Open();
     audio.Preload(Asset("absent.mp3"));
+    audio.PreloadNext();
+    EXPECT_THAT(m_device.errors, ElementsAre(HasSubstr("absent.mp3")));
     for (const char* file : {"absent.mp3", "absent.ogg", "absent.ogg"}) {
         EXPECT_EQ(audio.Play(Asset(file), /*loop=*/false, 1), Audio::kNoSound);
     }

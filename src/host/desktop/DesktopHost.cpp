@@ -95,6 +95,7 @@ void DesktopHost::RunFrame(double seconds) {
     }
     m_engine.Draw();
     m_graphics.GetWindow().Present();
+    m_audio.PreloadNext();
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {

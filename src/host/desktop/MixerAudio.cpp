@@ -90,7 +90,14 @@ Mix_Music* MixerAudio::GetMusic(const std::string& path) {
 
 void MixerAudio::Preload(const std::string& path) {
     if (m_isOpen && !IsMusic(path)) {
-        GetEffect(path);
+        m_toPreload.push_back(path);
+    }
+}
+
+void MixerAudio::PreloadNext() {
+    if (!m_toPreload.empty()) {
+        GetEffect(m_toPreload.back());
+        m_toPreload.pop_back();
     }
 }
 

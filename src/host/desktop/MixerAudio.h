@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -29,6 +30,8 @@ public:
     void PauseAll() override { SetAllPaused(true); }
     void ResumeAll() override { SetAllPaused(false); }
 
+    /// Decodes one of the effects that Preload has noted. All at once, they would hold up the first picture.
+    void PreloadNext();
     bool HasSoundDevice() const { return m_isOpen; }
     /// Holds everything still in the background. What the game itself has paused stays paused afterwards.
     void SetSuspended(bool suspended);
@@ -57,6 +60,7 @@ private:
     bool m_isOpen = false;
     bool m_suspended = false;
     int m_lastId = 0;
+    std::vector<std::string> m_toPreload;
     std::array<Voice, kEffectChannels + 1> m_voices{};
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> m_effects;
     std::map<std::string, std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>> m_music;

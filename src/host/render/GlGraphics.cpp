@@ -48,7 +48,7 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(Vec2 windowSize) {
 void GlGraphics::CreateView(const std::string& title, const GlAttributes& attributes) {
     m_window.emplace(m_options, title, attributes);
     m_batch.emplace();
-    m_textures.emplace();
+    m_textures.emplace(TexturePages::kAtLaunch);
 }
 
 std::optional<LoadedImage> GlGraphics::LoadImage(const std::string& path) {
@@ -70,7 +70,7 @@ std::optional<float> GlGraphics::MeasureLine(const std::string& line, const Text
 
 void GlGraphics::BeginFrame(const Rect& visibleArea) {
     if (m_textures->pages.IsCrowded()) {
-        m_textures.emplace();
+        m_textures.emplace(TexturePages::kInUse);
     }
     m_area = visibleArea;
     m_drawableSize = m_window->GetDrawableSize();

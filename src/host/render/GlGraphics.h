@@ -45,7 +45,7 @@ public:
 
 private:
     struct Textures {
-        Textures() : pictures(pages), glyphs(pages) {}
+        explicit Textures(const TexturePages::Capacity& capacity) : pages(capacity), pictures(pages), glyphs(pages) {}
 
         TexturePages pages;
         PictureCache pictures;

@@ -9,16 +9,15 @@ namespace {
 constexpr int kBorder = 1;
 /// Shelf heights are multiples of this, so that bitmaps of about one height share a shelf.
 constexpr int kShelfStep = 8;
-constexpr std::size_t kMostPages = 6;
 
 }  // namespace
 
-TexturePages::TexturePages() {
+TexturePages::TexturePages(const Capacity& capacity) : m_capacity(capacity) {
     OpenPage();
 }
 
 TexturePages::Page& TexturePages::OpenPage() {
-    Page& page = m_pages.emplace_back();
+    Page& page = m_pages.emplace_back(m_capacity.pageSize);
     page.white = page.Add(Bitmap({1, 1}, colors::kWhite)).value();
     return page;
 }
@@ -27,11 +26,11 @@ std::optional<glm::ivec2> TexturePages::Page::Reserve(PixelSize size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         const bool suits = candidate.height >= height && candidate.height <= height * 3 / 2;
-        return suits && candidate.usedWidth + size.x <= kPageSide;
+        return suits && candidate.usedWidth + size.x <= pageSize.x;
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > kPageSide) {
+        if (top + height > pageSize.y) {
             return std::nullopt;
         }
         shelf = shelves.insert(shelves.end(), {top, height});
@@ -48,12 +47,13 @@ std::optional<TextureRegion> TexturePages::Page::Add(const Bitmap& bitmap) {
     }
     texture.Write(*place, bitmap.Copy(bordered, Bitmap::Beyond::Edge));
     const Vec2 topLeft = *place + kBorder;
-    return TextureRegion{texture.GetName(), topLeft / Vec2(kPageSide),
-                         (topLeft + Vec2(bitmap.GetSize())) / Vec2(kPageSide)};
+    return TextureRegion{texture.GetName(), topLeft / Vec2(pageSize),
+                         (topLeft + Vec2(bitmap.GetSize())) / Vec2(pageSize)};
 }
 
 TextureRegion TexturePages::AddShared(const Bitmap& bitmap) {
-    if (std::max(bitmap.GetSize().x, bitmap.GetSize().y) > kLongestSharedSide) {
+    const int longestSide = std::min(m_capacity.pageSize.x - 2 * kBorder, m_capacity.pageSize.y / 2);
+    if (std::max(bitmap.GetSize().x, bitmap.GetSize().y) > longestSide) {
         return AddAlone(bitmap, GlTexture::Wrap::Clamp);
     }
     for (Page& page : m_pages) {
@@ -77,7 +77,7 @@ TextureRegion TexturePages::GetWhite(GLuint preferredTexture) const {
 }
 
 bool TexturePages::IsCrowded() const {
-    return m_pages.size() > kMostPages;
+    return m_pages.size() > m_capacity.mostPages;
 }
 
 }  // namespace crumb

@@ -24,10 +24,15 @@ struct TextureRegion {
 /// Owns every texture. Small pictures and glyphs share large pages, so that they can be drawn in one call.
 class TexturePages {
 public:
-    static constexpr int kPageSide = 2048;
-    static constexpr int kLongestSharedSide = kPageSide / 2;
+    struct Capacity {
+        PixelSize pageSize;
+        std::size_t mostPages;
+    };
+    /// Enough for the first screen, which would otherwise wait for a large page to be cleared.
+    static constexpr Capacity kAtLaunch{{256, 512}, 1};
+    static constexpr Capacity kInUse{{2048, 2048}, 6};
 
-    TexturePages();
+    explicit TexturePages(const Capacity& capacity);
 
     /// A bitmap too large to share a page gets a texture of its own.
     TextureRegion AddShared(const Bitmap& bitmap);
@@ -45,7 +50,10 @@ private:
         int usedWidth = 0;
     };
     struct Page {
-        GlTexture texture{{kPageSide, kPageSide}, GlTexture::Wrap::Clamp};
+        explicit Page(PixelSize size) : pageSize(size), texture(size, GlTexture::Wrap::Clamp) {}
+
+        PixelSize pageSize;
+        GlTexture texture;
         std::vector<Shelf> shelves;
         TextureRegion white;
 
@@ -55,6 +63,7 @@ private:
 
     Page& OpenPage();
 
+    Capacity m_capacity;
     std::list<Page> m_pages;
     std::list<GlTexture> m_loneTextures;
 };
