@@ -38,7 +38,9 @@ void Scorecard::Add(const std::string& name, int iterations, Measurement measure
             m_hasFailures = true;
         }
     };
+#ifndef __clang_analyzer__  // It does not see that the library keeps what is registered.
     benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(iterations)->Unit(benchmark::kMillisecond);
+#endif
 }
 
 void Scorecard::Print(std::ostream& out) const {

@@ -25,8 +25,8 @@ const HelperInfo* FindHelper(const std::string& icon) {
 
 }  // namespace
 
-StoreMenu::StoreMenu(int index, const std::string& icon, int quantity, const std::string& priceText)
-    : m_iconName(icon), m_quantity(quantity), m_price(ZoUtils::to_int(priceText)) {
+StoreMenu::StoreMenu(int index, std::string icon, int quantity, const std::string& priceText)
+    : m_iconName(std::move(icon)), m_quantity(quantity), m_price(ZoUtils::to_int(priceText)) {
     const auto buy = [this](MenuItem*) { IapButtonPressed(); };
     m_menuImagesIap = AddImageButton(*this, "IapBgLabel.png", "IapBgLabelPressed.png", buy, kZ).button;
     const float rowHeight = 1.5f * m_menuImagesIap->Height();

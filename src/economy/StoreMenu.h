@@ -10,7 +10,7 @@ namespace crumb {
 /// One offer of the coin store: its icon, its quantity and its price on a button that buys it.
 class StoreMenu : public Node {
 public:
-    StoreMenu(int index, const std::string& icon, int quantity, const std::string& priceText);
+    StoreMenu(int index, std::string icon, int quantity, const std::string& priceText);
 
     /// `index` is the offer's row, 0 at the top. It is the icon that decides what a purchase delivers, not the code.
     static Ref<StoreMenu> create(int index, const std::string& icon, int quantity, const std::string& priceText,

@@ -57,18 +57,18 @@ class TableParser {
 public:
     /// Null when the text is not JSON.
     const rapidjson::Value& Parse(const std::string& json) {
-        if (json != m_json) {
+        if (!m_table || json != m_json) {
             m_json = json;
-            m_table = rapidjson::Document();
+            m_table = std::make_unique<rapidjson::Document>();
             // Iteratively, so that no nesting can overflow the stack.
-            m_table.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
+            m_table->Parse<rapidjson::kParseIterativeFlag>(json.c_str());
         }
-        return m_table;
+        return *m_table;
     }
 
 private:
     std::string m_json;
-    rapidjson::Document m_table;
+    std::unique_ptr<rapidjson::Document> m_table;
 };
 
 std::unique_ptr<TableParser> s_parser;

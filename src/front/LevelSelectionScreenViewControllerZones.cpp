@@ -100,7 +100,7 @@ void LevelSelectionScreenViewController::CreateShaderBackground(const MapZone& z
 
 void LevelSelectionScreenViewController::RepositionBgWithShader() {
     // The change is made in the zone above the lower of the two, while neither shows.
-    const float zoneAboveY = m_levelMenus[(kLowTiledZone + 1) * kLevelsPerZone]->Y();
+    const float zoneAboveY = m_levelMenus[std::size_t{kLowTiledZone + 1} * kLevelsPerZone]->Y();
     const bool high = GetCameraY() > zoneAboveY + VisibleArea().Bottom() + VisibleArea().size.y / 3.5f;
     const ZoneTint& shift = m_zones[high ? kHighTiledZone : kLowTiledZone].zoneTint;
 

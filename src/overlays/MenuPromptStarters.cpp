@@ -52,7 +52,7 @@ void MenuPrompt::AddStarterSlot(int slot) {
     const std::string picture = Store().GetBool(keys::StarterUnlocked(slot)) ? StarterIcon(slot) : "lock.png";
     const auto [menu, button] = AddImageButton(
         *this, picture, picture, [this](MenuItem* sender) { PowerupSelected(sender); }, kZ);
-    const float slotsFromMiddle = static_cast<float>(slot - 2);
+    const auto slotsFromMiddle = static_cast<float>(slot - 2);
     button->SetPosition(m_panel->X() + 2 * slotsFromMiddle * button->Width(), m_panel->Y() - 1.5f * button->Height());
     button->SetScale(1.5f);
     button->SetTag(kSlotTagBase + slot);

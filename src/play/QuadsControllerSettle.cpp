@@ -65,19 +65,22 @@ void QuadsController::RunSettleStep() {
     if (m_settleStepDelay != delays::kHurried) {
         m_settleStepDelay = delays::kNextFrame;
     }
-    if (m_model->ActivateGravityOnFloatingQuads(/*activate=*/true) ||
-        PairUpAndDestroyMatchingQuads(m_model->GetCells())) {
-        RestartChain();
-    } else if (ActivateChameleon(/*landing=*/false)) {
-        RestartChain();
-        m_settleStepDelay = delays::kChameleonChanged;
-    } else if (ActivateMonster(/*landing=*/false)) {
-        RestartChain();
-    } else {
-        MoveBubbleQuads(/*landing=*/false);
-        if (m_fallingQuads->empty()) {
-            EndChain();
+    const auto changeAChameleon = [this] {
+        const bool changed = ActivateChameleon(/*landing=*/false);
+        if (changed) {
+            m_settleStepDelay = delays::kChameleonChanged;
         }
+        return changed;
+    };
+    if (m_model->ActivateGravityOnFloatingQuads(/*activate=*/true) ||
+        PairUpAndDestroyMatchingQuads(m_model->GetCells()) || changeAChameleon() ||
+        ActivateMonster(/*landing=*/false)) {
+        RestartChain();
+        return;
+    }
+    MoveBubbleQuads(/*landing=*/false);
+    if (m_fallingQuads->empty()) {
+        EndChain();
     }
 }
 

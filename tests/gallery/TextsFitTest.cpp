@@ -42,7 +42,7 @@ void FindBlankLabels(const Node& parent, std::vector<std::string>& flaws) {
         const auto* label = dynamic_cast<const Label*>(child.get());
         if (label && label->IsShown() && VisibleArea().Contains(label->GetScreenBox().Center())) {
             if (label->GetText().empty()) {
-                flaws.push_back("a text is empty");
+                flaws.emplace_back("a text is empty");
             } else if (label->GetFontSize() <= 0 || label->Width() <= 0) {
                 flaws.push_back(label->GetText() + " has no size");
             }

@@ -43,7 +43,7 @@ protected:
 
 private:
     std::string CommandFor(const std::string& settings, const std::string& program, const std::string& options) {
-        return "env -i HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy " + settings +
+        return R"(env -i HOME="$PWD" XDG_RUNTIME_DIR="$PWD" SDL_AUDIODRIVER=dummy )" + settings +
                " timeout --foreground -s KILL 60 '" + program + "' " + options + " >output 2>errors";
     }
 

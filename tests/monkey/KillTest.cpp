@@ -44,7 +44,7 @@ protected:
             std::ignore = write(pipe, "!", 1);
             if (chance.OneIn(2)) {
                 me.TapLevel(level);
-                SendEvent(events::kClickPowerupEmpty, /*starter=*/1);
+                SendEvent(events::kClickPowerupEmpty, 1);
                 game.TapText("x 3");
                 game.Stroke(Key::Back);
                 continue;

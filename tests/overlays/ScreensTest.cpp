@@ -13,7 +13,6 @@ namespace crumb {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 const HarnessOptions kComputer{.window = {1280, 720}, .build = {.computer = true}};
 

@@ -19,7 +19,7 @@ std::string FileName(int number, const std::string& stop) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace crumb;
 
     TourOptions options{.makeGraphics = GlGraphics::CreateOffscreen};
@@ -58,4 +58,7 @@ int main(int argc, char** argv) {
     }
     std::cout << saved << " pictures in " << folder.string() << '\n';
     return status;
+} catch (const std::exception& error) {
+    std::cerr << "crumb-quest-gallery: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

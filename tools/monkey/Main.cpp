@@ -37,7 +37,7 @@ bool PlaySeed(unsigned seed, long frames, Tally& tally) {
 }  // namespace
 }  // namespace crumb::monkey
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     unsigned seed = 1;
     long total = 100'000;
     long perSeed = 10'000;
@@ -55,4 +55,7 @@ int main(int argc, char** argv) {
         std::cout << name << ": " << count << '\n';
     }
     return tally["findings"] == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "crumb-quest-monkey: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -15,7 +15,7 @@ constexpr float kOutlineDesignWidth = 465;
 
 }  // namespace
 
-Label::Label(const std::string& text, const std::string& font, float size) : m_text(text) {
+Label::Label(std::string text, const std::string& font, float size) : m_text(std::move(text)) {
     m_style.fontPath = Engine::Get().GetAssets().FullPath(font);
     m_style.size = std::max(size, 0.0f);
     SetAnchor({0.5f, 0.5f});

@@ -10,7 +10,7 @@ class Label : public Node {
 public:
     enum class Alignment { Left, Center };
 
-    Label(const std::string& text, const std::string& font, float size);
+    Label(std::string text, const std::string& font, float size);
 
     static Ref<Label> create(const std::string& text, const std::string& font, float size) {
         return std::make_shared<Label>(text, font, size);

@@ -48,6 +48,7 @@ void ShowLeaderboards(const std::string& featuredId) {
 
 void ShowAchievements() {
     std::vector<RecordsPanel::Row> rows;
+    rows.reserve(AchievementCount);
     for (int index = 0; index < AchievementCount; ++index) {
         rows.push_back({.name = TextOf("AchievementText" + std::to_string(index)),
                         .isEarned = Store().GetBool(UnlockedKey(GameSharing::AchievementId(index)))});
