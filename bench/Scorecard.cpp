@@ -23,7 +23,7 @@ void PrintRow(std::ostream& out, const std::string& name, std::initializer_list<
 
 }  // namespace
 
-void Scorecard::Add(const std::string& name, int iterations, Measurement measure) {
+void Scorecard::Add(const std::string& name, [[maybe_unused]] int iterations, Measurement measure) {
     const auto run = [this, name, measure = std::move(measure)](benchmark::State& state) {
         try {
             Findings findings = measure(state);
