@@ -30,7 +30,8 @@ public:
     };
     /// Enough for the first screen, which would otherwise wait for a large page to be cleared.
     static constexpr Capacity kAtLaunch{{256, 512}, 1};
-    static constexpr Capacity kInUse{{2048, 2048}, 6};
+    /// Software GL keeps a whole page in memory, and a few screens at phone size fill about one of these.
+    static constexpr Capacity kInUse{{2048, 1024}, 12};
 
     explicit TexturePages(const Capacity& capacity);
 
