@@ -10,6 +10,7 @@ namespace crumb {
 /// The grid, its border of walls included. Row 0 is at the bottom and column 0 on the left.
 inline constexpr int kRowCount = 14;
 inline constexpr int kColumnCount = 11;
+inline constexpr int kMiddleColumn = kColumnCount / 2;
 /// The height limit: a block that comes to rest above this row loses the level.
 inline constexpr int kHighestAllowedRow = 8;
 

@@ -19,7 +19,7 @@ Vec2 BoardOrigin(Vec2 cell) {
         return cell * Vec2(1.185f, 3);
     }
     const float phoneX = cell.x * (mediumAssets ? 1 : 1.15f);
-    const float centredX = VisibleArea().size.x / 2 - cell.x * (kColumnCount - 1) / 2;
+    const float centredX = VisibleArea().size.x / 2 - cell.x * kMiddleColumn;
     const bool sitsLow = mediumAssets && (aspect == 0 || aspect == 2 || aspect == 3);
     return {ZoUtils::IsComputer() ? centredX : phoneX, cell.y * (sitsLow ? 1.25f : 1.5f)};
 }

@@ -42,10 +42,9 @@ StoreMenuManager::StoreMenuManager() {
 void StoreMenuManager::AddCloseButton() {
     const auto [menu, button] = AddImageButton(
         *this, "XButtonNormal.png", "XButtonPressed.png", [this](MenuItem*) { XButtonPressed(); }, kZ);
-    const bool hasNotch = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
     button->SetScale(0.5f);
     button->SetPosition(VisibleArea().Right() - button->Width() / 1.5f,
-                        VisibleArea().Top() - button->Height() / (hasNotch ? 0.7f : 2));
+                        VisibleArea().Top() - button->Height() / (HasNotch() ? 0.7f : 2));
     m_closeMenu = menu;
 }
 

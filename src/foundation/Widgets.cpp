@@ -49,6 +49,20 @@ ImageButton AddImageButton(Node& parent, const std::string& normal, const std::s
     return {parent.AddChild(Menu::create(button), z), button.get()};
 }
 
+bool HasNotch() {
+    return ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
+}
+
+float TopRowY(float height) {
+    return VisibleArea().Top() - height / (HasNotch() ? 0.85f : 2.0f);
+}
+
+Label* AddTextLabel(Node& parent, const std::string& key, Vec2 position, int z) {
+    Label* label = parent.AddChild(MakeTextLabel(key, /*factor=*/1, /*outline=*/2), z);
+    label->SetPosition(position);
+    return label;
+}
+
 std::string ForestPicture() {
     return ZoUtils::IsComputer() ? "forest_pc.png" : "InGameBG_Forest.png";
 }

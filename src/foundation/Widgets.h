@@ -41,6 +41,8 @@ Ref<Label> MakeLabel(const std::string& text, float fontSize, int outline = 0);
 /// The key's text at the key's size times `factor`.
 Ref<Label> MakeTextLabel(const std::string& key, float factor = 1, int outline = 0);
 
+/// The key's text at its own size, with the usual outline.
+Label* AddTextLabel(Node& parent, const std::string& key, Vec2 position, int z = 0);
 Sprite* AddSprite(Node& parent, const std::string& picture, Vec2 position, int z = 0);
 
 /// A picture button in a menu of its own at the parent's origin. The button is what is placed and scaled; the menu is
@@ -51,6 +53,11 @@ struct ImageButton {
 };
 ImageButton AddImageButton(Node& parent, const std::string& normal, const std::string& pressed,
                            MenuItem::Callback callback, int z = 0);
+
+/// Whether the top of the screen is left free for a camera notch.
+bool HasNotch();
+/// The y at which something of this height hangs from the top of the screen, clear of a notch.
+float TopRowY(float height);
 
 /// The forest behind the menus, in this variant's width.
 std::string ForestPicture();

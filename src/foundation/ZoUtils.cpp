@@ -1,28 +1,18 @@
 #include "foundation/ZoUtils.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "foundation/Events.h"
 #include "foundation/InputCommand.h"
 #include "foundation/NativeUtils.h"
 
 namespace crumb {
-namespace {
-
-template <class Number>
-int ClampToInt(Number value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 void ZoUtils::Reset(const BuildSettings& settings) {
     m_bIsComputer = settings.computer;

@@ -84,11 +84,10 @@ void LevelSelectionScreenViewController::Build() {
 void LevelSelectionScreenViewController::CreateBars() {
     const Rect& screen = VisibleArea();
     const auto add = [&] { return AddSprite(*m_hud, "InGameTopUiObjectives.png", screen.Center()); };
-    const bool notched = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
 
     m_topBar = add();
     const float height = m_topBar->Height();
-    m_topBar->SetY(screen.Top() - height / (notched ? 0.85f : 2));
+    m_topBar->SetY(TopRowY(height));
     m_topBarCap = add();
     m_topBarCap->SetFlippedY(true);
     m_topBarCap->SetY(m_topBar->Y() + height);

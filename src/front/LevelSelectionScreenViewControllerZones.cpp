@@ -50,9 +50,9 @@ void LevelSelectionScreenViewController::CreateLevelSet(const MapZone& zone, boo
 
     CreatePath(zone, isFirstSet);
 
-    const bool notched = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
     const float roomForBar = ZoUtils::IsComputer() ? -m_topBar->Height() / 4 : m_topBar->Height() - 1;
-    m_cameraMaxY = m_lastTilePosition.y - VisibleArea().size.y / 2 + m_tileSize.y / (notched ? 1.25f : 2) + roomForBar;
+    m_cameraMaxY =
+        m_lastTilePosition.y - VisibleArea().size.y / 2 + m_tileSize.y / (HasNotch() ? 1.25f : 2) + roomForBar;
 }
 
 Sprite* LevelSelectionScreenViewController::CreateZoneBackground(const MapZone& zone, bool isFirstSet) {

@@ -7,7 +7,6 @@
 namespace crumb {
 namespace {
 
-constexpr int kMiddleColumn = kColumnCount / 2;
 constexpr int kInstructionRow = 12;
 /// This level's lesson is played with a standing pair.
 constexpr int kStandingPairLevel = 2;

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "engine/Engine.h"
+#include "foundation/Widgets.h"
 #include "foundation/ZoUtils.h"
 
 namespace crumb {
@@ -31,15 +31,6 @@ struct GameMode {
     bool classic = false;  ///< only together with `arcade`
     bool twoPlayers = false;
 };
-
-inline bool HasNotch() {
-    return ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
-}
-
-/// The y at which something of this height hangs from the top of the screen, clear of a camera notch.
-inline float TopRowY(float height) {
-    return VisibleArea().Top() - height / (HasNotch() ? 0.85f : 2.0f);
-}
 
 /// The middle of a player's share of the top bar, from the middle of the bar.
 inline float TopBarShareCenter(int player, bool twoPlayers, float iconWidth) {

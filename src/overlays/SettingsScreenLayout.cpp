@@ -12,12 +12,6 @@ constexpr int kOutline = 2;
 constexpr int kNoticeZ = 100;
 constexpr Color kNoticeBand{46, 28, 18};
 
-Label* AddText(Node& page, const std::string& key, Vec2 position) {
-    Label* label = page.AddChild(MakeTextLabel(key, /*factor=*/1, kOutline));
-    label->SetPosition(position);
-    return label;
-}
-
 Vec2 Below(const Node& node, float distance) {
     return {node.X(), node.Y() - distance};
 }
@@ -30,7 +24,7 @@ Vec2 ToSideOf(const Slider& slider) {
 Slider* AddSlider(Node& page, const std::string& captionKey, const std::string& thumb, const Node& above) {
     Slider* slider = page.AddChild(Slider::create("Slider_Back.png", "Slider_PressBar.png", thumb));
     slider->SetPosition(Below(above, slider->Width() / 2));
-    AddText(page, captionKey, slider->GetPosition() - ToSideOf(*slider));
+    AddTextLabel(page, captionKey, slider->GetPosition() - ToSideOf(*slider));
     return slider;
 }
 
@@ -45,7 +39,7 @@ Label* AddPercentLabel(Node& page, const Slider& slider) {
 void SettingsScreenViewController::BuildSettingsPage() {
     const Rect& screen = VisibleArea();
     m_labelTitle =
-        AddText(*m_settingsPage, "SettingsText", {screen.Center().x, screen.Bottom() + screen.size.y / 1.1f});
+        AddTextLabel(*m_settingsPage, "SettingsText", {screen.Center().x, screen.Bottom() + screen.size.y / 1.1f});
 
     const AudioManager& audio = *AudioManager::GetInstance();
     m_musicSlider = AddSlider(*m_settingsPage, "SettingsMusicText", "BurgerSprite.png", *m_labelTitle);
@@ -72,7 +66,7 @@ void SettingsScreenViewController::AddConsentAndCreditsButtons() {
     consent->SetPosition(Below(*m_soundSlider, m_soundSlider->Width() / 2));
     consent->SetScale(1.5f);
     m_consentButton = menu;
-    m_consentLabel = AddText(*m_settingsPage, "SettingsText", consent->GetPosition());
+    m_consentLabel = AddTextLabel(*m_settingsPage, "SettingsText", consent->GetPosition());
     ShowConsent();
 
     const Ref<TextItem> credits = TextItem::create(MakeTextLabel("SettingsCreditsButtonText", 1.5f, kOutline),
@@ -86,20 +80,19 @@ void SettingsScreenViewController::BuildCreditsPage() {
     Node& page = *m_creditsPage;
     page.SetVisible(false);
 
-    const bool hasNotch = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
     Sprite* gameLogo = AddSprite(page, "CQLogo.png", {VisibleArea().Center().x, VisibleArea().Top()}, /*z=*/2);
-    gameLogo->SetPosition(Below(*gameLogo, gameLogo->Height() / (hasNotch ? 1.5f : 2)));
+    gameLogo->SetPosition(Below(*gameLogo, gameLogo->Height() / (HasNotch() ? 1.5f : 2)));
     gameLogo->SetScale(0.75f);
-    const Label* title = AddText(page, "SettingsCreditsButtonText", Below(*gameLogo, gameLogo->Height() / 2));
+    const Label* title = AddTextLabel(page, "SettingsCreditsButtonText", Below(*gameLogo, gameLogo->Height() / 2));
 
     Sprite* studioLogo = AddSprite(page, "ZoLogoBlack.png", {});
     studioLogo->SetPosition(Below(*title, 1.5f * studioLogo->Height()));
     Label* studio = page.AddChild(MakeLabel(" Zorvane Works Corp.", 1.5f * ZoUtils::GetDesignFontSize(), kOutline));
     studio->SetPosition(Below(*studioLogo, studioLogo->Height()));
 
-    const Label* line = AddText(page, "CreditsDeveloperText", Below(*studio, 2 * studio->Height()));
+    const Label* line = AddTextLabel(page, "CreditsDeveloperText", Below(*studio, 2 * studio->Height()));
     for (const char* key : {"CreditsArtistText", "CreditsMusician1Text", "CreditsMusician2Text", "CreditsEngineText"}) {
-        line = AddText(page, key, Below(*line, 1.25f * line->Height()));
+        line = AddTextLabel(page, key, Below(*line, 1.25f * line->Height()));
     }
 
     Label* notificationId =

@@ -17,22 +17,16 @@ constexpr Color kLockedRed{255, 90, 80};
 constexpr std::array<const char*, kStarterCount> kStarterDescriptions{"UnlocksPepperText", "UnlocksCupCakeText",
                                                                       "UnlocksDrinkText"};
 
-Label* AddText(Node& parent, const std::string& key, Vec2 position, int z = 0) {
-    Label* label = parent.AddChild(MakeTextLabel(key, /*factor=*/1, kOutline), z);
-    label->SetPosition(position);
-    return label;
-}
-
 /// `page` counts from 0.
 Label* AddCaption(Node& pages, const std::string& key, int page, float y) {
     Label* caption =
-        AddText(pages, key, {VisibleArea().Center().x + static_cast<float>(page) * VisibleArea().size.x, y});
+        AddTextLabel(pages, key, {VisibleArea().Center().x + static_cast<float>(page) * VisibleArea().size.x, y});
     caption->SetTextColor(colors::kYellow);
     return caption;
 }
 
 Label* AddDescription(Node& pages, const std::string& key, const Node& icon, float distance) {
-    Label* description = AddText(pages, key, {icon.X() + distance, icon.Y()});
+    Label* description = AddTextLabel(pages, key, {icon.X() + distance, icon.Y()});
     description->SetAnchor({0, 0.5f});
     description->SetAlignment(Label::Alignment::Left);
     return description;
@@ -41,7 +35,7 @@ Label* AddDescription(Node& pages, const std::string& key, const Node& icon, flo
 /// Stamped across the lower part of the icon.
 Label* AddStatus(Node& pages, bool unlocked, const Node& icon, float drop) {
     Label* status =
-        AddText(pages, unlocked ? "UnlockedItemText" : "LockedItemText", {icon.X(), icon.Y() - drop}, kStatusZ);
+        AddTextLabel(pages, unlocked ? "UnlockedItemText" : "LockedItemText", {icon.X(), icon.Y() - drop}, kStatusZ);
     status->SetTextColor(unlocked ? colors::kGreen : kLockedRed);
     status->SetSkew({10, 10});
     return status;
@@ -59,9 +53,8 @@ Sprite* AddItemRow(Node& pages, const Node& caption, const std::string& picture,
 }  // namespace
 
 float UnlocksScreenViewController::AddTitleRow() {
-    const bool hasNotch = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
-    Label* title = AddText(*this, "UnlocksScreenText", {VisibleArea().Center().x, VisibleArea().Top()});
-    title->MoveBy({0, -(hasNotch ? 2 : 1) * title->Height()});
+    Label* title = AddTextLabel(*this, "UnlocksScreenText", {VisibleArea().Center().x, VisibleArea().Top()});
+    title->MoveBy({0, -(HasNotch() ? 2 : 1) * title->Height()});
     title->SetVisible(!ZoUtils::IsComputer());
 
     m_closeButton = AddCloseButton(*this, title->Y(), [this](MenuItem*) { BackPressed(); }).button;
@@ -73,14 +66,15 @@ float UnlocksScreenViewController::AddTitleRow() {
 
 float UnlocksScreenViewController::AddHelperRows(float captionY) {
     const Label* caption = AddCaption(*m_pages, "UnlocksInGameHelperText", /*page=*/0, captionY);
-    const Sprite* icon = nullptr;
+    float lastRowY = captionY;
     for (const HelperInfo& helper : kHelpers) {
         const float depth = 1 + 1.25f * static_cast<float>(helper.kind);
-        icon = AddItemRow(*m_pages, *caption, helper.icon, helper.descriptionKey, depth);
+        const Sprite* icon = AddItemRow(*m_pages, *caption, helper.icon, helper.descriptionKey, depth);
         AddStatus(*m_pages, Store().GetBool(keys::HelperUnlocked(HelperNumber(helper.kind))), *icon,
                   icon->Height() / 2);
+        lastRowY = icon->Y();
     }
-    return icon->Y() - 2.5f * caption->Height();
+    return lastRowY - 2.5f * caption->Height();
 }
 
 void UnlocksScreenViewController::AddStarterRows(float captionY) {

@@ -76,7 +76,6 @@ public:
     void SpecialQuadDestruction(Quad* cell);
 
 private:
-    static constexpr int kMiddleColumn = 5;
     /// Where the pair waits while a lesson shows, and where the ghosts start.
     static constexpr int kGhostRow = 9;
     /// The hand cycles after which a step goes on by itself.

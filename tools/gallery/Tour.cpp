@@ -85,10 +85,6 @@ void Tour::WaitForText(const std::string& textKey) {
     Me().WaitUntil([&, text = TextOf(textKey)] { return Game().FindText(text) != nullptr; }, textKey);
 }
 
-void Tour::WaitForPicture(const std::string& picture) {
-    Me().WaitUntil([&] { return Game().FindPicture(picture) != nullptr; }, picture);
-}
-
 void Tour::WaitForPair(int player) {
     const QuadsController& controller = Player::Controller(player);
     Me().WaitUntil([&] { return controller.IsPairInPlay() && controller.IsPairVisible(); }, "the pair");

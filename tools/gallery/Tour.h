@@ -43,7 +43,6 @@ private:
     void Close();
     void Stop(const std::string& name, float secondsLater = 0.5f);
     void WaitForText(const std::string& textKey);
-    void WaitForPicture(const std::string& picture);
     void WaitForPair(int player = 1);
     /// Starts a level on a drawn board. The tags hold over the usual 20 moves for three reds.
     void Play(int level, const Rows& rows, Tags tags = {}, int players = 1);

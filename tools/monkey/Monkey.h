@@ -19,7 +19,6 @@ public:
 
     /// Plays for about so many frames, and then finds its way back into a level as a player would. Throws at a finding.
     void Play(long frames);
-    long GetFrames() const { return m_frames; }
     /// The last moves, and what is on screen.
     std::string Describe() const;
 

@@ -1,19 +1,9 @@
 #include "engine/core/SettingsStore.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "engine/core/Numbers.h"
 #include "engine/core/SettingsFile.h"
 
 namespace crumb {
-namespace {
-
-int ClampToInt(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-}  // namespace
 
 SettingsStore::SettingsStore(const std::string& path) {
     if (!path.empty()) {

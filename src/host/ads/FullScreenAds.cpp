@@ -52,8 +52,7 @@ FullScreenAd::FullScreenAd(Handler close) : m_close(std::move(close)) {
 }
 
 void FullScreenAd::AddTopRow() {
-    const bool hasNotch = ZoUtils::GetAspectRatio() >= kFirstNotchedAspectClass;
-    const float y = VisibleArea().Top() - (hasNotch ? 3.5f : 2) * Em();
+    const float y = VisibleArea().Top() - (HasNotch() ? 3.5f : 2) * Em();
     AddChild(MakeAdTag(/*scale=*/1), /*z=*/1)->SetPosition(VisibleArea().Left() + Em(), y);
 
     const auto close = [this](MenuItem*) { m_close(); };
