@@ -81,6 +81,9 @@ public:
     // Levels (GameModelLevel.cpp).
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
+    /// Whether the lines draw at least one row of a grid and ask for at least one objective. Any other file would be
+    /// won before a move, over whatever board the last level left.
+    static bool IsPlayableLevelText(const LevelTextFile& lines);
     /// 0 is the arcade board.
     int GetCurrentLevelid() const { return m_levelId; }
     void SetCurrentLevelid(int id) { m_levelId = id; }
@@ -89,8 +92,9 @@ public:
     void SetPossibleColors(int count);
 
     /// Fills the grid from the stored lines. The starter is a power-up's QuadType, or 0 for none. The seed matters only
-    /// with two players: 0 takes one from the clock, which GetLastTime then gives for the other board.
-    void LoadLevel(int starterPowerUp, std::int64_t seed);
+    /// with two players: 0 takes one from the clock, which GetLastTime then gives for the other board. Returns false
+    /// when a starter was asked for and the board had no cell for it.
+    bool LoadLevel(int starterPowerUp, std::int64_t seed);
     std::int64_t GetLastTime() const { return m_lastTime; }
     void EnsureNoQuadsMatchAtStart();
     void RandomizeColorOfAllQuads();
@@ -195,7 +199,7 @@ private:
     void ReadTags();
     void ReadGrid();
     void ReadCell(Quad& cell, char symbol);
-    void PlaceStarter(QuadType powerUp);
+    bool PlaceStarter(QuadType powerUp);
     void SetUpArcadeBoard();
     void FillArcadeRow(int row);
 

@@ -52,13 +52,29 @@ constexpr CellSymbol kCellSymbols[] = {
 
 }  // namespace
 
+bool GameModel::IsPlayableLevelText(const LevelTextFile& lines) {
+    if (std::ssize(lines) <= kFirstTagLine || std::all_of(lines.begin() + 1, lines.begin() + kFirstTagLine,
+                                                          [](const std::string& row) { return row.empty(); })) {
+        return false;
+    }
+    // Read as ReadTags reads them, from the end, so that the first of two equal tags holds.
+    std::array<int, kObjectiveKindCount> asked{};
+    for (std::size_t line = lines.size() - 1; line >= kFirstTagLine; --line) {
+        const auto objective = std::ranges::find(kObjectives, lines[line], &ObjectiveInfo::levelTag);
+        if (objective != kObjectives.end()) {
+            asked[objective - kObjectives.begin()] = line + 1 < lines.size() ? ZoUtils::to_int(lines[line + 1]) : 0;
+        }
+    }
+    return std::ranges::any_of(asked, [](int amount) { return amount > 0; });
+}
+
 void GameModel::SetPossibleColors(int count) {
     m_possibleColors = std::clamp(count, kFewestColors, kMostColors);
 }
 
-void GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
+bool GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
     if (m_grid.empty()) {
-        return;
+        return starterPowerUp <= 0;
     }
     for (Quad* cell : m_cells) {
         cell->Reset();
@@ -71,11 +87,12 @@ void GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
         std::srand(static_cast<unsigned>(seed));
     }
 
+    bool starterPlaced = starterPowerUp <= 0;
     if (std::ssize(m_levelText) > kFirstTagLine) {
         ReadTags();
         ReadGrid();
-        if (starterPowerUp > 0) {
-            PlaceStarter(static_cast<QuadType>(starterPowerUp));
+        if (!starterPlaced) {
+            starterPlaced = PlaceStarter(static_cast<QuadType>(starterPowerUp));
         }
         EnsureNoQuadsMatchAtStart();
     }
@@ -86,6 +103,7 @@ void GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
         SetUpArcadeBoard();
     }
     m_totalQuads = static_cast<int>(std::ranges::count_if(m_cells, &Quad::HoldsBlock));
+    return starterPlaced;
 }
 
 void GameModel::ReadTags() {
@@ -125,12 +143,12 @@ void GameModel::ReadCell(Quad& cell, char symbol) {
     }
 }
 
-void GameModel::PlaceStarter(QuadType powerUp) {
+bool GameModel::PlaceStarter(QuadType powerUp) {
     const auto fits = [](const Quad* cell) {
         return cell->GetRow() <= kHighestAllowedRow && !cell->IsWall() && !cell->IsSpecialQuad();
     };
     if (std::ranges::none_of(m_cells, fits)) {
-        return;
+        return false;
     }
     Quad* cell = nullptr;
     do {
@@ -138,6 +156,7 @@ void GameModel::PlaceStarter(QuadType powerUp) {
         cell = m_grid[row][std::rand() % kColumnCount];
     } while (!fits(cell));
     cell->SetBlock(RandomColor(m_possibleColors), powerUp);
+    return true;
 }
 
 void GameModel::EnsureNoQuadsMatchAtStart() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/Numbers.h"
 #include "foundation/Events.h"
 #include "foundation/StoreKeys.h"
 
@@ -16,11 +17,12 @@ void SetLives(int lives) {
 }  // namespace
 
 int Coins() {
-    return Store().GetInt(keys::kCoins);
+    // A store that was damaged or edited by hand may hold a debt, which no purchase ever made.
+    return std::max(Store().GetInt(keys::kCoins), 0);
 }
 
 void AddCoins(int change) {
-    Store().AddToInt(keys::kCoins, change);
+    Store().SetInt(keys::kCoins, std::max(ClampToInt(std::int64_t{Coins()} + change), 0));
     SendEvent(events::kInventoryCoinsUpdated, change);
 }
 

@@ -3,6 +3,7 @@
 /// The player's coins and lives, which live in the settings store.
 namespace crumb::inventory {
 
+/// Never below 0.
 int Coins();
 /// Adds or, when negative, spends, and announces the change.
 void AddCoins(int change);

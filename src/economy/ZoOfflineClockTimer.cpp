@@ -22,7 +22,7 @@ constexpr int kSecondsPerLifeInDebug = 5;
 constexpr int kLongestStoredWait = 7 * 24 * kHour;
 
 void StoreStart(int clockId, std::int64_t time) {
-    Store().SetInt(keys::ClockStart(clockId), static_cast<int>(time));
+    Store().SetInt64(keys::ClockStart(clockId), time);
 }
 
 std::string TwoDigits(int value) {
@@ -51,7 +51,7 @@ void ZoOfflineClockTimer::StoreStartAsNow(ClockId clockId) {
 
 void ZoOfflineClockTimer::StartClock(bool resume) {
     const std::int64_t now = ThisDevice().Now();
-    const int storedStart = Store().GetInt(keys::ClockStart(m_clockId));
+    const std::int64_t storedStart = Store().GetInt64(keys::ClockStart(m_clockId));
     m_lastEpochTime = resume && storedStart > 0 && storedStart - now <= kLongestStoredWait ? storedStart : now;
 
     const int storedInterval = Store().GetInt(keys::ClockInterval(m_clockId));
@@ -78,6 +78,11 @@ void ZoOfflineClockTimer::ResetClock() {
 }
 
 void ZoOfflineClockTimer::ClockTick(float /*dt*/) {
+    // The level map asks for a tick to catch up after play; a stopped clock has nothing to catch up on, and would
+    // count from whenever it was stopped.
+    if (!IsClockTicking()) {
+        return;
+    }
     const std::int64_t elapsed = ThisDevice().Now() - m_lastEpochTime;
     if (elapsed > m_maxEpochTime) {
         Loop(elapsed);

@@ -68,15 +68,22 @@ const char* ZoUtils::ContainsString(const char* text, const char* needle) {
 }
 
 LevelTextFile ZoUtils::LoadLevelTextFile(int level) {
-    return SplitLevelText(Engine::Get().GetAssets().ReadText("trayKeeperLvl" + to_string(level) + ".txt"));
+    return SplitLevelText(Engine::Get().GetAssets().ReadText(LevelFileName(level)));
+}
+
+std::string ZoUtils::LevelFileName(int level) {
+    return "trayKeeperLvl" + to_string(level) + ".txt";
 }
 
 LevelTextFile ZoUtils::SplitLevelText(std::string_view text) {
     LevelTextFile lines;
     std::size_t start = 0;
-    for (std::size_t end = text.find('\r'); end != std::string_view::npos; end = text.find('\r', start)) {
+    for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+         end = text.find_first_of("\r\n", start)) {
         lines.emplace_back(text.substr(start, end - start));
-        start = end + 2;  // Whatever follows the carriage return is taken for its line feed.
+        // Whatever follows a carriage return is taken for its line feed. A line feed alone, as most editors on a
+        // desktop save, ends its line just as well.
+        start = end + (text[end] == '\r' ? 2 : 1);
     }
     return lines;
 }

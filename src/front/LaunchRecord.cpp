@@ -32,7 +32,7 @@ void RecordLaunch(std::int64_t now) {
     store.AddToInt(keys::kLaunchTimes, 1);
     store.SetInt(keys::kLastDayLaunched, LocalDayOfMonth(now));
 
-    const int lastLaunch = store.GetInt(keys::kLastLaunchEpochTime);
+    const std::int64_t lastLaunch = store.GetInt64(keys::kLastLaunchEpochTime);
     if (lastLaunch < 1) {
         inventory::RefillLives();
     }
@@ -42,7 +42,7 @@ void RecordLaunch(std::int64_t now) {
         store.SetBool(keys::kHapticToggled, true);
     }
     AudioManager::GetInstance()->SetVolume(store.GetInt(keys::kMusicVolume), store.GetInt(keys::kSoundVolume));
-    store.SetInt(keys::kLastLaunchEpochTime, static_cast<int>(now));
+    store.SetInt64(keys::kLastLaunchEpochTime, now);
 }
 
 }  // namespace crumb

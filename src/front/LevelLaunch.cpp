@@ -3,7 +3,9 @@
 #include "board/GameModel.h"
 #include "board/ModelAccessor.h"
 #include "board/MultiplayerLocal.h"
+#include "engine/core/Log.h"
 #include "foundation/SceneAccessor.h"
+#include "foundation/StoreKeys.h"
 #include "foundation/ZoUtils.h"
 #include "game_screen/GameViewController.h"
 
@@ -15,6 +17,14 @@ std::vector<GameModel*> ModelsInPlay() {
         models.push_back(ModelAccessor::GetInstance()->GetGameModel(2));
     }
     return models;
+}
+
+bool IsPlayableLevel(int level) {
+    if (GameModel::IsPlayableLevelText(ZoUtils::LoadLevelTextFile(level))) {
+        return true;
+    }
+    LogError(ZoUtils::LevelFileName(level) + " draws no board or asks for nothing: the level cannot be played");
+    return false;
 }
 
 void ChooseBoard(int level, bool arcade) {
@@ -34,9 +44,15 @@ void PushGameScreen() {
 void LayOutBoards(int starterPowerUp) {
     // Seed 0 has player 1's model take one from the clock, which may have moved on by the time that player 2's loads.
     std::int64_t seed = 0;
+    bool starterPlaced = false;
     for (GameModel* model : ModelsInPlay()) {
-        model->LoadLevel(starterPowerUp, seed);
+        const bool placedHere = model->LoadLevel(starterPowerUp, seed);
+        starterPlaced = starterPlaced || placedHere;
         seed = model->GetLastTime();
+    }
+    // The prompt took it from the stock when the level was confirmed; a board without room for it must not cost it.
+    if (starterPowerUp > 0 && !starterPlaced) {
+        Store().AddToInt(keys::PowerUpStock(starterPowerUp), 1);
     }
 }
 

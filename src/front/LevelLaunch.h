@@ -10,6 +10,9 @@ class GameModel;
 
 std::vector<GameModel*> ModelsInPlay();
 
+/// A map level whose file draws no board or asks for nothing cannot be started: it would be won at once. Such a file
+/// is named in the log.
+bool IsPlayableLevel(int level);
 /// Hands each model the level's file.
 void ChooseBoard(int level, bool arcade);
 /// The first time, this builds the screen and with it the boards' cells.

@@ -51,7 +51,7 @@ void LevelSelectionScreenViewController::SelectLevelAction(int tag) {
         return;
     }
     const int level = tag - MenuPrompt::kLevelTagBase;
-    if (!IsLevelOpen(level)) {
+    if (!IsLevelOpen(level) || !IsPlayableLevel(level)) {
         return;
     }
 

@@ -42,6 +42,26 @@ TEST_F(Levels, EveryCharacterAndTagIsRead) {
     ExpectSoundBoard();
 }
 
+TEST_F(Levels, OnlyAFileWithARowOfGridAndAnObjectiveIsPlayable) {
+    const Rows rows{"XRREEEEGYGX"};
+    LevelTextFile blankGrid = DrawLevel(rows, {{"[destroy_red]", 3}});
+    std::fill(blankGrid.begin() + 1, blankGrid.begin() + kRowCount, "");
+    const std::pair<LevelTextFile, bool> cases[] = {
+        {DrawLevel(rows, {{"[moves]", 5}, {"[destroy_red]", 3}}), true},
+        {DrawLevel(rows, {{"[clear]", 1}}), true},
+        {{}, false},
+        {LevelTextFile(kRowCount, "XRRX"), false},
+        {blankGrid, false},
+        {DrawLevel(rows, {{"[moves]", 5}, {"[scorePercentage]", 100}}), false},
+        {DrawLevel(rows, {{"[score]", 0}, {"[crate]", -4}}), false},
+        {DrawLevel(rows, {{"[destroy_red]", 0}, {"[destroy_red]", 3}}), false},
+        {DrawLevel(rows, {{"[destroy_red]", 3}, {"[destroy_red]", 0}}), true},
+    };
+    for (const auto& [file, playable] : cases) {
+        EXPECT_EQ(GameModel::IsPlayableLevelText(file), playable) << testing::PrintToString(file);
+    }
+}
+
 TEST_F(Levels, AFreshBoardHasNoMatch) {
     Prepare({"XAAAAAAAAAX", "XbbbMMMIIIX", "XAAAAAAAAAX", "XRRRGGGYYYX"}, {.asDrawn = false});
     EXPECT_EQ(Row(3), "XbbbMMMIIIX");

@@ -41,9 +41,10 @@ TEST(Conversion, FindsATextWhateverItsCase) {
     EXPECT_EQ(ZoUtils::ContainsString("", "a"), nullptr);
 }
 
-TEST(LevelText, OnlyLinesEndedByACarriageReturnCount) {
+TEST(LevelText, OnlyEndedLinesCountWhetherTheyEndInALineFeedOrACarriageReturn) {
     EXPECT_THAT(ZoUtils::SplitLevelText("a\r\nb\r\nunended"), ElementsAre("a", "b"));
-    EXPECT_THAT(ZoUtils::SplitLevelText("a\nb\n"), IsEmpty());
+    EXPECT_THAT(ZoUtils::SplitLevelText("a\nb\nunended"), ElementsAre("a", "b"));
+    EXPECT_THAT(ZoUtils::SplitLevelText("a\n\r\nb\n"), ElementsAre("a", "", "b"));
     EXPECT_THAT(ZoUtils::SplitLevelText("A\rB\r"), ElementsAre("A", ""));
     const std::vector<char> endsInALoneReturn{'A', '\r'};
     EXPECT_THAT(ZoUtils::SplitLevelText({endsInALoneReturn.data(), endsInALoneReturn.size()}), ElementsAre("A"));

@@ -139,13 +139,7 @@ TEST_F(StartPrompt, TheLastUnitCanBeGivenBackAndClosingTakesNothing) {
 }
 
 TEST_F(StartPrompt, ShowsTheFirstTargetScoreOfTheLevelFile) {
-    // The built assets, and a level of this test's own.
-    namespace fs = std::filesystem;
-    const fs::path assets = TemporaryPath("assets");
-    fs::create_directories(assets / "Res_Small");
-    for (const auto& entry : fs::directory_iterator(fs::path(BuiltAssetFolder()) / "Res_Small")) {
-        fs::create_symlink(entry, assets / "Res_Small" / entry.path().filename());
-    }
+    const std::filesystem::path assets = OwnAssets();
     Start({.assetFolder = assets});
     AddPrompt({.withStarters = true});
 

@@ -24,6 +24,26 @@ TEST_F(Belongings, AStarterBoughtFromThePromptLiesOnTheBoard) {
     EXPECT_EQ(Store().GetInt(keys::kCoins), 10);
 }
 
+TEST_F(Belongings, AStarterThatFindsNoRoomOnTheBoardStaysInStock) {
+    Start(OnPhone(
+        SavedGame{.levelsWon = 30, .more = [](SettingsStore& store) { store.SetInt(keys::PowerUpStock(1), 2); }}));
+    const LevelTextFile full = DrawLevel(Rows(8, "X#########X"), {{"[moves]", 5}, {"[crate]", 1}});
+    Me().StartLevel(31, {.starter = 1, .board = full, .waitOutIntro = false});
+    EXPECT_TRUE(Player::Model().GetPowerupQuads().empty());
+    EXPECT_EQ(Store().GetInt(keys::PowerUpStock(1)), 2);
+}
+
+TEST_F(Belongings, ADebtOfCoinsInTheStoreCountsAsNone) {
+    Start(OnPhone(SavedGame{.levelsWon = 3, .coins = -5}));
+    Me().GoToMap();
+    EXPECT_TRUE(Game().FindText("0"));
+    EXPECT_FALSE(Game().FindText("-5"));
+
+    Me().StartLevel(4, {.board = EasyBoard(), .waitOutIntro = false});
+    SendEvent(events::kUpdatePercentageLevel, 30);
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 2) << "a quarter's pay";
+}
+
 TEST_F(Belongings, AFoodStyleThatWasBoughtAndChosenShowsOnTheBoard) {
     Start(OnPhone(SavedGame{.levelsWon = 3, .coins = 500}));
     Me().GoToMenu();

@@ -1,3 +1,4 @@
+#include "economy/ZoOfflineClockTimer.h"
 #include "support/PlayerTest.h"
 
 namespace crumb {
@@ -13,6 +14,11 @@ protected:
         Start(options);
     }
     static int Count() { return Store().GetInt(keys::kLives); }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        std::ranges::transform(Game().AllOnScreen<Label>(), std::back_inserter(texts), &Label::GetText);
+        return texts;
+    }
     std::string CountOnHeart() {
         const Rect heart = Game().FindPicture("heart.png")->GetScreenBox();
         for (const Label* label : Game().AllOnScreen<Label>()) {
@@ -78,6 +84,37 @@ TEST_F(Lives, OneThatFellDueDuringPlayAllowsARetry) {
     Me().Press("GameRetryText");
     Me().WaitOutIntro();
     EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(Lives, AStoppedClockShowsItsWholeIntervalAlsoAfterARetry) {
+    Launch({.levelsWon = 3});
+    Me().StartLevel(4, {.board = EasyBoard()});
+    Game().JumpClock(600);
+    Me().Drop(ColorRed, ColorRed, 3);
+    Me().Press("GameRetryText");
+    Me().WaitOutIntro();
+    Me().Drop(ColorRed, ColorRed, 3);
+    Me().Press("GameContinueText");
+    Me().GoToMap();
+    EXPECT_EQ(CountOnHeart(), "5");
+    EXPECT_TRUE(Game().FindText("25:00"));
+}
+
+TEST_F(Lives, KeepTheirCountAndTheirClockPastTheYear2038) {
+    constexpr std::int64_t k2039 = 2'200'000'000;
+    HarnessOptions options = Kept(OnPhone(SavedGame{.levelsWon = 3, .lives = 2}));
+    options.clock = k2039;
+    Start(options);
+    Me().GoToMap();
+    EXPECT_EQ(CountOnHeart(), "2");
+    Game().Seconds(2);
+
+    Game().Restart(kSecondsPerLife + 98);
+    Me().GoToMap();
+    EXPECT_EQ(CountOnHeart(), "3") << "a start after 2038 is no first start";
+    EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("23:1[0-9]"))) << "the clock went on counting";
+    EXPECT_GT(Store().GetInt64(keys::kLastLaunchEpochTime), k2039);
+    EXPECT_GT(Store().GetInt64(keys::ClockStart(ClockLives)), k2039);
 }
 
 TEST_F(Lives, WithoutAnyALevelOffersTheRefillWhichCoinsBuy) {

@@ -47,6 +47,16 @@ std::string GameTest::TemporaryPath(const std::string& name) {
     return m_temporaryFolder / name;
 }
 
+std::filesystem::path GameTest::OwnAssets() {
+    namespace fs = std::filesystem;
+    const fs::path assets = TemporaryPath("assets");
+    fs::create_directories(assets / "Res_Small");
+    for (const auto& entry : fs::directory_iterator(fs::path(BuiltAssetFolder()) / "Res_Small")) {
+        fs::create_symlink(fs::canonical(entry.path()), assets / "Res_Small" / entry.path().filename());
+    }
+    return assets;
+}
+
 std::vector<std::string> GameTest::TakeErrors() {
     return std::exchange(m_game->GetHost().device.errors, {});
 }

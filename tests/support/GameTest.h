@@ -23,6 +23,9 @@ protected:
 
     /// A path in a folder of this test's own, which is removed afterwards.
     std::string TemporaryPath(const std::string& name);
+    /// A folder of this test's own that holds the built assets of the small class, for the test to replace or add files
+    /// in. Pass it as HarnessOptions::assetFolder.
+    std::filesystem::path OwnAssets();
 
     /// For a test that provokes errors: hands over those logged so far, which then do not fail it.
     std::vector<std::string> TakeErrors();

@@ -24,8 +24,12 @@ const T* SettingsStore::Find(std::string_view key) const {
 }
 
 int SettingsStore::GetInt(std::string_view key) const {
+    return ClampToInt(GetInt64(key));
+}
+
+std::int64_t SettingsStore::GetInt64(std::string_view key) const {
     const auto* value = Find<std::int64_t>(key);
-    return value ? ClampToInt(*value) : 0;
+    return value ? *value : 0;
 }
 
 bool SettingsStore::GetBool(std::string_view key) const {
@@ -44,6 +48,10 @@ std::string SettingsStore::GetString(std::string_view key) const {
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     Set(key, std::int64_t{value});
+}
+
+void SettingsStore::SetInt64(std::string_view key, std::int64_t value) {
+    Set(key, value);
 }
 
 void SettingsStore::SetBool(std::string_view key, bool value) {

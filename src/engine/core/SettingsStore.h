@@ -24,12 +24,16 @@ public:
     explicit SettingsStore(const std::string& path);
     ~SettingsStore();
 
+    /// An int beyond the type's limits reads as the nearest limit.
     int GetInt(std::string_view key) const;
+    /// For times in seconds, which outgrow an int in 2038.
+    std::int64_t GetInt64(std::string_view key) const;
     bool GetBool(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);
+    void SetInt64(std::string_view key, std::int64_t value);
     void SetBool(std::string_view key, bool value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, const std::string& value);
