@@ -241,6 +241,32 @@ TEST_F(LevelMap, TheCursorStaysInViewOverTheWholeMap) {
     EXPECT_EQ(Cursor(), 1);
 }
 
+TEST_F(LevelMap, OnAPhoneTheKeysStartAtTheLevelInViewAndNeverLeaveTheMap) {
+    Open(OnPhone(SavedGame{.levelsWon = kLevelCount}));
+    const auto inView = [this](int level) { return Game().FindText(std::to_string(level)) && GroundCoversTheScreen(); };
+    Type({Key::Up, Key::Up, Key::Up});
+    EXPECT_TRUE(inView(kLevelCount));
+    Type({Key::Enter});
+    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("105|100%"));
+    Type({Key::Back});
+    for (int level = kLevelCount - 1; level > kLevelsPerZone; --level) {
+        Type({Key::Down});
+        ASSERT_TRUE(inView(level)) << level;
+    }
+
+    // After a drag to the bottom of the map, a jump to the zone below would show what lies under it.
+    while (!Game().FindText("1")) {
+        Game().Drag(VisibleArea().Center(), {0, 250}, /*steps=*/1);
+    }
+    Type({Key::Down});
+    EXPECT_TRUE(GroundCoversTheScreen());
+    for (int level = kLevelsPerZone + 1; level <= kLevelCount; ++level) {
+        Type({Key::Up});
+        ASSERT_TRUE(GroundCoversTheScreen()) << level;
+    }
+    EXPECT_TRUE(inView(kLevelCount));
+}
+
 TEST_F(LevelMap, LeftAndRightFollowTheRowsOfThePath) {
     Open(OnComputer(SavedGame{.levelsWon = 16}));
     const auto walk = [this](Key key, int times) {
