@@ -169,6 +169,20 @@ TEST_F(LevelMap, NothingBehindABarOrThePromptAnswersATouch) {
     EXPECT_TRUE(Me().Sees("PlayButtonText"));
 }
 
+TEST_F(LevelMap, AKeyChoosesALevelWhereverTheLastTouchFell) {
+    Open(OnPhone(SavedGame{.levelsWon = 20}));
+    const std::vector<Node*> bars = Game().FindPictures("InGameTopUiObjectives.png");
+    ASSERT_EQ(bars.size(), 2U);
+    for (const Node* bar : bars) {
+        Game().Tap(bar->GetScreenBox().Center());
+        EXPECT_FALSE(PromptShows());
+        Type({Key::Enter});
+        EXPECT_TRUE(PromptShows());
+        Type({Key::Back});
+    }
+    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("20|100%", "20|100%"));
+}
+
 TEST_F(LevelMap, BillboardsOpenTheirLinks) {
     Open(OnPhone(SavedGame{}));
     for (const auto& [level, picture] : {std::pair{6, "Zo"}, {36, "Oxa"}, {66, "Pel"}}) {
