@@ -1,7 +1,9 @@
+#include "economy/AdPlacements.h"
 #include "economy/StoreMenuManager.h"
 #include "foundation/GameSharing.h"
 #include "foundation/SceneAccessor.h"
 #include "front/LevelSelectionScreenViewController.h"
+#include "host/ads/StandInAds.h"
 #include "overlays/MenuPrompt.h"
 #include "support/PlayerTest.h"
 
@@ -210,6 +212,23 @@ TEST_F(LevelMap, TheStoreOpensInViewAndLeadsBackToWhereItWasOpened) {
     EXPECT_FALSE(PromptShows() || Game().FindPicture("bgTutorial.png"));
     EXPECT_EQ(StoreMenuManager::GetInstance()->Y(), 0);
     EXPECT_TRUE(Opens(50));
+}
+
+TEST_F(LevelMap, ClosingTheStoreLeavesTheMapsBannerAsItWas) {
+    Open(OnPhone(SavedGame{.levelsWon = 20, .lives = 4}));
+    // A level past the first few, in which play has no room for the banner.
+    Report(20, 100);
+    const auto bannerShows = [] { return StandInAds::IsShowing(placements::kBanner); };
+    ASSERT_TRUE(bannerShows());
+    Game().TapPicture("heart.png");
+    Game().TapPicture("XButtonNormal.png");
+    EXPECT_TRUE(bannerShows());
+
+    Me().TapLevel(20);
+    Game().TapPicture("iapPowerup_p1.png");
+    Type({Key::Back});
+    EXPECT_TRUE(PromptShows());
+    EXPECT_TRUE(bannerShows());
 }
 
 TEST_F(LevelMap, NoScreenShowsAGapInTheGround) {
