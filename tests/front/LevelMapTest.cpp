@@ -180,9 +180,12 @@ TEST_F(LevelMap, AKeyChoosesALevelWhereverTheLastTouchFell) {
         EXPECT_FALSE(PromptShows());
         Type({Key::Enter});
         EXPECT_TRUE(PromptShows());
-        Type({Key::Back});
+        // The map refuses a touch while the prompt is open, this one too.
+        Game().TapPicture("XButtonNormal.png");
     }
-    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("20|100%", "20|100%"));
+    Type({Key::Enter});
+    EXPECT_TRUE(PromptShows());
+    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("20|100%", "20|100%", "20|100%"));
 }
 
 TEST_F(LevelMap, BillboardsOpenTheirLinks) {
