@@ -1,6 +1,5 @@
 #include "economy/StoreMenuManager.h"
 
-#include "economy/Banner.h"
 #include "economy/StoreMenu.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Events.h"
@@ -79,7 +78,8 @@ void StoreMenuManager::CloseStoreMenu() {
         offer->RemoveFromParent();
     }
     m_coinOffers.clear();
-    banner::ApplyInPlayRule();
+    // The banner is left as the screen under the store has it: the map shows it, the unlocks screen never does, and
+    // the game screen sets it itself when play goes on.
     RemoveFromParent();
 }
 

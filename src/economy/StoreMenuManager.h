@@ -13,7 +13,7 @@ class StoreMenu;
 
 /// The coin store: one node that joins the running scene to show the offers of an item, and leaves it when it closes.
 /// Its visibility is the store-open state. The screen that opens the store places it and makes it visible, and hides it
-/// again on events::kStoreManagerXPressed, which follows a purchase too.
+/// again on events::kStoreManagerXPressed, which follows a purchase too. The store never touches the banner.
 class StoreMenuManager : public Node {
 public:
     StoreMenuManager();

@@ -114,6 +114,7 @@ private:
     void SetCameraPositionLastLevelLoaded(float dt);
     void MoveCameraToNextZone();
     void MoveCameraToPreviousZone();
+    void MoveCameraWithinMap(float y);
     float GetZoneJump() const;
     float GetCameraY() const;
     void SetCameraY(float y);

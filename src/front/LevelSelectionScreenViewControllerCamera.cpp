@@ -32,19 +32,26 @@ void LevelSelectionScreenViewController::SetCameraPositionLastLevelLoaded(float 
     const bool belowMap = screen.Bottom() + y - screen.size.y / 2 < 0;
     SetCameraY(belowMap ? m_cameraMinY : std::min(y, m_cameraMaxY));
 
+    // The keys start from the level in view, or they would reach for one far away.
+    m_cursorLevel = level;
     if (computer) {
-        m_cursorLevel = level;
         m_hand->SetPosition(GetHandPosition(level));
     }
     m_cameraReady = true;
 }
 
 void LevelSelectionScreenViewController::MoveCameraToNextZone() {
-    SetCameraY(GetCameraY() + GetZoneJump());
+    MoveCameraWithinMap(GetCameraY() + GetZoneJump());
 }
 
 void LevelSelectionScreenViewController::MoveCameraToPreviousZone() {
-    SetCameraY(GetCameraY() - GetZoneJump());
+    MoveCameraWithinMap(GetCameraY() - GetZoneJump());
+}
+
+/// A placement may have stopped short of a whole zone at either end, so a jump keeps to the limits of a drag: past
+/// them there is no ground to show.
+void LevelSelectionScreenViewController::MoveCameraWithinMap(float y) {
+    SetCameraY(std::max(std::min(y, m_cameraMaxY), m_cameraMinY));
 }
 
 float LevelSelectionScreenViewController::GetZoneJump() const {

@@ -35,16 +35,15 @@ void LevelSelectionScreenViewController::ListenToPromptAndStore() {
     });
 }
 
+/// A button under a bar or the prompt still hears a touch that the map refused, and must then not act. The keys come
+/// here by SelectLevelAction, whatever the last touch was.
 void LevelSelectionScreenViewController::SelectLevel(MenuItem* sender) {
-    if (!IsHandBusy()) {
+    if (m_touchAccepted && !IsHandBusy()) {
         SelectLevelAction(sender->GetTag());
     }
 }
 
 void LevelSelectionScreenViewController::SelectLevelAction(int tag) {
-    if (!m_touchAccepted) {
-        return;
-    }
     AudioManager::FeedbackAction("light");
     if (inventory::Lives() < 1) {
         ShowHeartIapScreenAction();

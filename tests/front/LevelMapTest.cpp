@@ -1,7 +1,9 @@
+#include "economy/AdPlacements.h"
 #include "economy/StoreMenuManager.h"
 #include "foundation/GameSharing.h"
 #include "foundation/SceneAccessor.h"
 #include "front/LevelSelectionScreenViewController.h"
+#include "host/ads/StandInAds.h"
 #include "overlays/MenuPrompt.h"
 #include "support/PlayerTest.h"
 
@@ -169,6 +171,23 @@ TEST_F(LevelMap, NothingBehindABarOrThePromptAnswersATouch) {
     EXPECT_TRUE(Me().Sees("PlayButtonText"));
 }
 
+TEST_F(LevelMap, AKeyChoosesALevelWhereverTheLastTouchFell) {
+    Open(OnPhone(SavedGame{.levelsWon = 20}));
+    const std::vector<Node*> bars = Game().FindPictures("InGameTopUiObjectives.png");
+    ASSERT_EQ(bars.size(), 2U);
+    for (const Node* bar : bars) {
+        Game().Tap(bar->GetScreenBox().Center());
+        EXPECT_FALSE(PromptShows());
+        Type({Key::Enter});
+        EXPECT_TRUE(PromptShows());
+        // The map refuses a touch while the prompt is open, this one too.
+        Game().TapPicture("XButtonNormal.png");
+    }
+    Type({Key::Enter});
+    EXPECT_TRUE(PromptShows());
+    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("20|100%", "20|100%", "20|100%"));
+}
+
 TEST_F(LevelMap, BillboardsOpenTheirLinks) {
     Open(OnPhone(SavedGame{}));
     for (const auto& [level, picture] : {std::pair{6, "Zo"}, {36, "Oxa"}, {66, "Pel"}}) {
@@ -196,6 +215,23 @@ TEST_F(LevelMap, TheStoreOpensInViewAndLeadsBackToWhereItWasOpened) {
     EXPECT_FALSE(PromptShows() || Game().FindPicture("bgTutorial.png"));
     EXPECT_EQ(StoreMenuManager::GetInstance()->Y(), 0);
     EXPECT_TRUE(Opens(50));
+}
+
+TEST_F(LevelMap, ClosingTheStoreLeavesTheMapsBannerAsItWas) {
+    Open(OnPhone(SavedGame{.levelsWon = 20, .lives = 4}));
+    // A level past the first few, in which play has no room for the banner.
+    Report(20, 100);
+    const auto bannerShows = [] { return StandInAds::IsShowing(placements::kBanner); };
+    ASSERT_TRUE(bannerShows());
+    Game().TapPicture("heart.png");
+    Game().TapPicture("XButtonNormal.png");
+    EXPECT_TRUE(bannerShows());
+
+    Me().TapLevel(20);
+    Game().TapPicture("iapPowerup_p1.png");
+    Type({Key::Back});
+    EXPECT_TRUE(PromptShows());
+    EXPECT_TRUE(bannerShows());
 }
 
 TEST_F(LevelMap, NoScreenShowsAGapInTheGround) {
@@ -239,6 +275,32 @@ TEST_F(LevelMap, TheCursorStaysInViewOverTheWholeMap) {
         Type({Key::Down});
     }
     EXPECT_EQ(Cursor(), 1);
+}
+
+TEST_F(LevelMap, OnAPhoneTheKeysStartAtTheLevelInViewAndNeverLeaveTheMap) {
+    Open(OnPhone(SavedGame{.levelsWon = kLevelCount}));
+    const auto inView = [this](int level) { return Game().FindText(std::to_string(level)) && GroundCoversTheScreen(); };
+    Type({Key::Up, Key::Up, Key::Up});
+    EXPECT_TRUE(inView(kLevelCount));
+    Type({Key::Enter});
+    EXPECT_THAT(Game().Payloads(events::kAnalyticsLevelClick), ElementsAre("105|100%"));
+    Type({Key::Back});
+    for (int level = kLevelCount - 1; level > kLevelsPerZone; --level) {
+        Type({Key::Down});
+        ASSERT_TRUE(inView(level)) << level;
+    }
+
+    // After a drag to the bottom of the map, a jump to the zone below would show what lies under it.
+    while (!Game().FindText("1")) {
+        Game().Drag(VisibleArea().Center(), {0, 250}, /*steps=*/1);
+    }
+    Type({Key::Down});
+    EXPECT_TRUE(GroundCoversTheScreen());
+    for (int level = kLevelsPerZone + 1; level <= kLevelCount; ++level) {
+        Type({Key::Up});
+        ASSERT_TRUE(GroundCoversTheScreen()) << level;
+    }
+    EXPECT_TRUE(inView(kLevelCount));
 }
 
 TEST_F(LevelMap, LeftAndRightFollowTheRowsOfThePath) {

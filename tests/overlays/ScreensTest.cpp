@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "economy/Inventory.h"
 #include "economy/StoreMenuManager.h"
 #include "foundation/AudioManager.h"
@@ -257,12 +259,23 @@ TEST_F(Unlocks, BackClosesTheNeonOfferFirstAndThenTheScreen) {
     EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(Unlocks, ABannerThatArrivesLateStaysHidden) {
+TEST_F(Unlocks, TheBannerStaysHiddenThoughItArrivesLateAndTheNeonOfferComesAndGoes) {
     Launch();
+    Store().SetInt(keys::kCoins, 700);
     OpenStyles();
     Ads().StartPlugin(/*consentGiven=*/true);
-    Game().TapPicture("NeonCollection.png");
-    EXPECT_FALSE(BannerShows());
+    Game().Frames();
+    const std::function<void()> closings[] = {[this] { Game().TapPicture("XButtonNormal.png"); },
+                                              [this] { Type({Key::Back}); }, [this] { Game().TapText("500"); }};
+    for (const auto& close : closings) {
+        Game().TapPicture("NeonCollection.png");
+        EXPECT_FALSE(BannerShows());
+        close();
+        Game().Frames();
+        EXPECT_FALSE(BannerShows());
+    }
+    EXPECT_TRUE(Store().GetBool(keys::kNeonFood));
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(Unlocks, EarlierVisitsLeaveNoListenerBehind) {
