@@ -140,7 +140,8 @@ void GameViewController::OnStoreClosed() {
     if (m_menuPrompt->IsInReviveState() && !m_endPanel.ShowsGameOver()) {
         m_menuPrompt->SetVisible(true);
         ShowDarkBg(true);
-    } else {
+    } else if (!m_endPanel.ShowsResult()) {
+        // An end panel shows the banner at every level, and keeps it.
         banner::ApplyInPlayRule();
     }
     m_endPanel.SetOutOfLivesVisible(inventory::Lives() == 0);

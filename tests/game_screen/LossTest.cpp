@@ -65,6 +65,16 @@ TEST_F(LossTest, WithoutLivesRetryOffersARefillAndTheExitButtonStaysAway) {
     Win();
 }
 
+TEST_F(LossTest, TheGameOverPanelKeepsItsBannerWhenTheRefillOfferCloses) {
+    LaunchInto(9, kTwoReds, kOneMove, {.lives = 1});
+    LoseAndDecline();
+    EXPECT_TRUE(BannerShows());
+    Me().Press("GameRetryText");
+    Game().TapPicture("XButtonNormal.png");
+    EXPECT_TRUE(Sees("GameRetryText"));
+    EXPECT_TRUE(BannerShows()) << "the panel shows it at every level";
+}
+
 TEST_F(LossTest, AnInterstitialComesBeforeEverySecondChoice) {
     LaunchInto(4, kTwoReds, kOneMove);
     Ads().Withhold(placements::kInterstitial, false);
