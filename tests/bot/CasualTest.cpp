@@ -32,5 +32,25 @@ TEST_F(Casual, TakesTheMatchThatAPlannerPutsOffForABiggerOne) {
     }
 }
 
+TEST_F(Casual, SlipsNowAndThenAsItsSeedSays) {
+    Load({"XRREEGYEEEX"}, {.tags = {{"[destroy_red]", 9}}});
+    const ColorPair pair{ColorRed, ColorGreen};
+    const Routes routes(See(), kSpawnPose);
+    const auto choose = [&](unsigned seed, Habits habits) {
+        std::minstd_rand chance(seed);
+        return ChooseCasually(See(), routes.Landings(), pair, chance, habits).pose;
+    };
+
+    int slips = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const Pose pose = choose(seed, {});
+        EXPECT_EQ(choose(seed, {}), pose);
+        slips += pose != choose(seed, {.secondBest = 0, .miss = 0});
+    }
+    // One drop in ten goes to the second-best place, and one in fifty a column off.
+    EXPECT_GT(slips, 10);
+    EXPECT_LT(slips, 40);
+}
+
 }  // namespace
 }  // namespace crumb::bot
