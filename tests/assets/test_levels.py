@@ -80,6 +80,19 @@ class EveryLevel(unittest.TestCase):
         self.assertIn(level.tags["possibleColors"], (3, 4, 5))
 
     @for_each(LEVELS)
+    def test_each_tag_is_given_once(self, level):
+        # The start prompt reads the first "[scorePercentage]" and the rest of the game the last.
+        lines = level_file.path_of(level.number).read_text(encoding="ascii").splitlines()
+        tags = [line for line in lines if line.startswith("[")]
+        self.assertEqual(len(tags), len(set(tags)))
+
+    @for_each(CAMPAIGN)
+    def test_a_score_goal_is_the_score_that_counts_as_100_percent(self, level):
+        # The prompt, the goals banner and the end panel then all name one target.
+        if "score" in level.objectives:
+            self.assertEqual(level.tags["scorePercentage"], level.objectives["score"])
+
+    @for_each(LEVELS)
     def test_only_colors_in_play_are_drawn_or_asked_for(self, level):
         colors = level.tags["possibleColors"]
         self.assertEqual(level.cells(FOODS[colors:]), [])

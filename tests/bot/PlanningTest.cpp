@@ -85,19 +85,24 @@ TEST_F(Planning, PreparesForTheNextPair) {
 TEST(LongTrials, RepeatInAnyProcessAndTellSkillFromLuck) {
     const LevelTextFile file =
         DrawLevel({"XAAAAAAAAAX"}, {{"[moves]", 20}, {"[possibleColors]", 4}, {"[score]", 2500}});
+    enum Player { Strong, Casual, Blind };
     std::vector<Trial> trials;
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        trials.push_back({.level = 20, .seed = seed, .file = file, .blind = seed > 10});
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const auto player = static_cast<Player>((seed - 1) / 20);
+        trials.push_back(
+            {.level = 20, .seed = seed, .file = file, .blind = player == Blind, .casual = player == Casual});
     }
 
-    int wins = 0;
-    int blindWins = 0;
-    PlayAll(trials, [&](const Trial& trial, TrialResult result) {
-        (trial.blind ? blindWins : wins) += result.won;
+    std::array<int, 3> wins{};
+    PlayAll(trials, /*threads=*/0, [&](const Trial& trial, TrialResult result) {
+        wins[(trial.seed - 1) / 20] += result.won;
         EXPECT_EQ(Play(trial).score, result.score);
     });
-    EXPECT_GE(wins, 9);
-    EXPECT_LE(blindWins, 2);
+    // A newcomer wins most of what a strong player wins, and far more than luck does.
+    EXPECT_GE(wins[Strong], 18);
+    EXPECT_LT(wins[Casual], wins[Strong]);
+    EXPECT_GE(wins[Casual], 10);
+    EXPECT_LE(wins[Blind], 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "bot/Casual.h"
 #include "bot/Planner.h"
 #include "foundation/Events.h"
 #include "play/TutorialManager.h"
@@ -91,6 +92,9 @@ std::vector<Waypoint> Bot::PlanWay() {
     }
     const QuadList pair = m_controller.GetUserControlledQuads();
     const ColorPair colors{pair[0]->GetQuadColor(), pair[1]->GetQuadColor()};
+    if (m_options.casual) {
+        return routes.WayTo(ChooseCasually(sketch, landings, colors, m_chance));
+    }
     return routes.WayTo(ChooseLanding(sketch, landings, colors, m_controller.GetNextQuadColors()));
 }
 

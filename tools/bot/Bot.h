@@ -14,7 +14,9 @@ enum class Outcome { Undecided, Won, Lost };
 struct BotOptions {
     /// Drops each pair anywhere that it can get to, by chance.
     bool blind = false;
-    /// Of blind play. The game's own generator is never touched.
+    /// Plays as a person new to the game: for the most at once, with a slip now and then.
+    bool casual = false;
+    /// Of blind and casual play. The game's own generator is never touched.
     unsigned seed = 0;
 };
 

@@ -24,6 +24,8 @@ struct Request {
     bool all = false;
     unsigned seeds = 40;
     bool random = false;
+    bool casual = false;
+    unsigned threads = 0;
 };
 
 void DeclareOptions(CLI::App& parser, Request& request) {
@@ -39,7 +41,11 @@ void DeclareOptions(CLI::App& parser, Request& request) {
         ->type_name("K")
         ->check(CLI::Range(1, 10'000))
         ->capture_default_str();
-    parser.add_flag("--random", request.random, "Play blindly");
+    CLI::Option* random = parser.add_flag("--random", request.random, "Play blindly");
+    parser.add_flag("--casual", request.casual, "Play as a person new to the game")->excludes(random);
+    parser.add_option("--threads", request.threads, "The games to play at once; all the cores by default")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000));
 }
 
 Trial TrialOfFile(const std::filesystem::path& path) {
@@ -57,6 +63,7 @@ std::vector<Trial> ListTrials(const Request& request) {
     std::vector<Trial> trials;
     const auto addSeeds = [&](Trial trial) {
         trial.blind = request.random;
+        trial.casual = request.casual;
         for (trial.seed = 1; trial.seed <= request.seeds; ++trial.seed) {
             trials.push_back(trial);
         }
@@ -81,7 +88,7 @@ void Run(const Request& request) {
     // On a terminal the lines themselves show how far it has come.
     const bool reportsProgress = request.all && !isatty(STDOUT_FILENO);
     std::vector<int> winningScores;
-    PlayAll(ListTrials(request), [&](const Trial& trial, TrialResult result) {
+    PlayAll(ListTrials(request), request.threads, [&](const Trial& trial, TrialResult result) {
         if (result.won) {
             winningScores.push_back(result.score);
         }

@@ -52,7 +52,7 @@ TrialResult Play(const Trial& trial) {
     ThrowOnErrors(game);
     LetBodiesSleep();
 
-    const Outcome outcome = Bot(game, {.blind = trial.blind, .seed = trial.seed}).PlayToEnd();
+    const Outcome outcome = Bot(game, {.blind = trial.blind, .casual = trial.casual, .seed = trial.seed}).PlayToEnd();
     ThrowOnErrors(game);
     return {outcome == Outcome::Won, Player::Model().GetScore()};
 }

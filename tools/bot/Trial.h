@@ -13,6 +13,7 @@ struct Trial {
     /// Played in place of the level's own file.
     LevelTextFile file{};
     bool blind = false;
+    bool casual = false;
 };
 
 struct TrialResult {

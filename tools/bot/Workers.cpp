@@ -66,8 +66,10 @@ private:
 
 }  // namespace
 
-void PlayAll(std::span<const Trial> trials, const std::function<void(const Trial&, TrialResult)>& onResult) {
-    const std::size_t count = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), trials.size());
+void PlayAll(std::span<const Trial> trials, unsigned threads,
+             const std::function<void(const Trial&, TrialResult)>& onResult) {
+    const unsigned wanted = threads > 0 ? threads : std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t count = std::min<std::size_t>(wanted, trials.size());
     std::deque<Worker> workers;
     for (std::size_t first = 0; first < count; ++first) {
         workers.emplace_back(trials.subspan(first), count);

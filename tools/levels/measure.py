@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Has the bot play every level, well and blindly, and rewrites docs/difficulty.md and docs/difficulty.svg."""
+"""Has the bot play every level well, casually and blindly, and rewrites docs/difficulty.md and docs/difficulty.svg."""
 
 import argparse
 import re
@@ -12,13 +12,16 @@ import level_file
 from level_file import LEVELS_PER_ZONE, MAP_LEVELS, ZONES
 
 ROOT = Path(__file__).resolve().parents[2]
-SEEDS = 40
+SEEDS = 20
+# A newcomer should win this much of the first zone's games on every level, and come within the gap of its zone's mean.
+FIRST_ZONE_FLOOR = 50
+GAP_BELOW_ZONE = 25
 RESULT_LINE = re.compile(r"^level (\d+) won (\d+) of (\d+) median-score (\d+)", re.MULTILINE)
 
 # The plot, in pixels: the area of the data, and the margins around it.
 WIDTH, HEIGHT = 840, 300
-LEFT, RIGHT, TOP, BOTTOM = 50, 15, 55, 30
-BOT_COLOR, AVERAGE_COLOR, BLIND_COLOR = "#2a6fb0", "#3b2a1e", "#d9730d"
+LEFT, RIGHT, TOP, BOTTOM = 50, 15, 65, 30
+BOT_COLOR, AVERAGE_COLOR, CASUAL_COLOR, BLIND_COLOR = "#2a6fb0", "#3b2a1e", "#2e8b3a", "#d9730d"
 
 
 @dataclass
@@ -31,11 +34,15 @@ class Result:
 class Row:
     level: level_file.Level
     bot: Result
+    casual: Result
     blind: Result
 
+    def results(self):
+        return self.bot, self.casual, self.blind
 
-def play_all(bot, *options):
-    command = [bot, "--all", "--seeds", str(SEEDS), *options]
+
+def play_all(bot, seeds, *options):
+    command = [bot, "--all", "--seeds", str(seeds), *options]
     output = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
     return {
         int(number): Result(100 * int(won) / int(games), int(score))
@@ -44,9 +51,24 @@ def play_all(bot, *options):
 
 
 def zone_averages(rows, zone):
-    """The bot's and blind play's."""
+    """The bot's, the newcomer's and blind play's."""
     members = [row for row in rows if row.level.zone == zone]
-    return mean(row.bot.percent_won for row in members), mean(row.blind.percent_won for row in members)
+    return [mean(result.percent_won for result in results) for results in zip(*(row.results() for row in members))]
+
+
+def casual_floor(rows, zone):
+    """The share of games below which a newcomer finds a level of the zone out of line."""
+    floor = zone_averages(rows, zone)[1] - GAP_BELOW_ZONE
+    return max(floor, FIRST_ZONE_FLOOR) if zone == 1 else floor
+
+
+def outlier_line(rows, zone):
+    members = [row for row in rows if row.level.zone == zone]
+    floor = casual_floor(rows, zone)
+    lowest = min(members, key=lambda row: row.casual.percent_won)
+    below = [f"{row.level.number} ({row.casual.percent_won:g} %)" for row in members if row.casual.percent_won < floor]
+    lowest_line = f"{lowest.level.number} ({lowest.casual.percent_won:g} %)"
+    return [zone, f"{floor:.1f} %", lowest_line, ", ".join(below) or "none"]
 
 
 def table(headings, lines):
@@ -57,27 +79,41 @@ def level_line(row):
     level = row.level
     goals = ", ".join(f"{tag.removeprefix('destroy_')} {amount}" for tag, amount in level.objectives.items())
     setup = [level.number, level.name, goals, level.tags["possibleColors"], level.tags["moves"]]
-    wins = [f"{result.percent_won:g} %" for result in (row.bot, row.blind)]
+    wins = [f"{result.percent_won:g} %" for result in row.results()]
     return [*setup, *wins, row.bot.median_score, level.tags["scorePercentage"]]
 
 
-def page(rows):
+def page(rows, seeds):
     zones = table(
-        ["Zone", "Bot wins", "Blind wins"],
+        ["Zone", "Bot wins", "Casual wins", "Blind wins"],
         [[zone, *(f"{average:.1f} %" for average in zone_averages(rows, zone))] for zone in ZONES],
     )
+    outliers = table(
+        ["Zone", "Casual floor", "Casual lowest", "Below the floor"], [outlier_line(rows, zone) for zone in ZONES]
+    )
     levels = table(
-        ["Level", "Name", "Objectives", "Colours", "Moves", "Bot wins", "Blind wins", "Median win", "100 % at"],
+        ["Level", "Name", "Objectives", "Colours", "Moves", "Bot wins", "Casual wins", "Blind wins", "Median win",
+         "100 % at"],
         map(level_line, rows),
     )
     return f"""# Difficulty
 
-Written by `tools/levels/measure.py` from {SEEDS} games a level by the bot and {SEEDS} played blindly. A single level's
-figure is good to about 15 points either way. [levels.md](levels.md) says what the levels are tuned to.
+Written by `tools/levels/measure.py` from the games that `crumb-quest-bot --all --seeds {seeds}` plays of each level,
+with seeds 1 to {seeds}: by the bot, by its casual profile (`--casual`) and blindly (`--random`). The bot plans with the
+next pair and never slips, so it is far stronger than a person. The casual profile plays as a person new to the game
+does: for the most that a drop does at once, with no thought for the next pair, now and then taking the second-best
+place or landing a column off; it wins the first zone about as often as newcomers do. A seed gives the same game every
+time, but a single level's figure is good to about 20 points either way. [levels.md](levels.md) says what the levels are
+tuned to.
 
 ![The share of games won, level by level](difficulty.svg)
 
 {zones}
+
+Under the casual profile a level is out of line when it is won more than {GAP_BELOW_ZONE} points below the mean of its
+zone, or, in zone 1, less than {FIRST_ZONE_FLOOR} % of the time; the floor is the lowest share that is in line.
+
+{outliers}
 
 {levels}
 """
@@ -108,14 +144,19 @@ def plot(rows):
     for zone in ZONES:
         last = zone * LEVELS_PER_ZONE
         start, end = last - LEVELS_PER_ZONE + 0.5, last + 0.5
-        average, _ = zone_averages(rows, zone)
+        average, casual, _ = zone_averages(rows, zone)
         parts.append(polyline([(end, 0), (end, 100)], "#ddd", 1))
         parts.append(polyline([(start, average), (end, average)], AVERAGE_COLOR, 2.5))
-        parts.append(text(x_of((start + end) / 2), TOP - 10, f"Zone {zone}: {average:.0f} %", color=AVERAGE_COLOR))
+        parts.append(polyline([(start, casual), (end, casual)], CASUAL_COLOR, 2.5))
+        middle = x_of((start + end) / 2)
+        parts.append(text(middle, TOP - 24, f"Zone {zone}: {average:.0f} %", color=AVERAGE_COLOR))
+        parts.append(text(middle, TOP - 8, f"{casual:.0f} %", color=CASUAL_COLOR))
         parts.append(text(x_of(last), TOP + HEIGHT + 18, last))
     parts.append(polyline([(row.level.number, row.bot.percent_won) for row in rows], BOT_COLOR, 1.5))
+    parts.append(polyline([(row.level.number, row.casual.percent_won) for row in rows], CASUAL_COLOR, 1.5))
     parts.append(polyline([(row.level.number, row.blind.percent_won) for row in rows], BLIND_COLOR, 1.5))
-    parts.append(text(LEFT + WIDTH - 90, 20, "\u2014 the bot", "end", BOT_COLOR))
+    parts.append(text(LEFT + WIDTH - 240, 20, "\u2014 the bot", "end", BOT_COLOR))
+    parts.append(text(LEFT + WIDTH - 100, 20, "\u2014 casual play", "end", CASUAL_COLOR))
     parts.append(text(LEFT + WIDTH, 20, "\u2014 blind play", "end", BLIND_COLOR))
 
     size = f'width="{LEFT + WIDTH + RIGHT}" height="{TOP + HEIGHT + BOTTOM}"'
@@ -126,11 +167,16 @@ def plot(rows):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bot", default=ROOT / "build" / "release" / "crumb-quest-bot")
-    bot = parser.parse_args().bot
+    parser.add_argument("--seeds", type=int, default=SEEDS, help="games of each level, by each player")
+    parser.add_argument("--threads", type=int, help="games played at once; all the cores by default")
+    arguments = parser.parse_args()
+    threads = [] if arguments.threads is None else ["--threads", str(arguments.threads)]
 
-    played, blind = play_all(bot), play_all(bot, "--random")
-    rows = [Row(level_file.read(number), played[number], blind[number]) for number in MAP_LEVELS]
-    (ROOT / "docs" / "difficulty.md").write_text(page(rows), encoding="utf-8")
+    played, casual, blind = (
+        play_all(arguments.bot, arguments.seeds, *threads, *profile) for profile in ([], ["--casual"], ["--random"])
+    )
+    rows = [Row(level_file.read(number), played[number], casual[number], blind[number]) for number in MAP_LEVELS]
+    (ROOT / "docs" / "difficulty.md").write_text(page(rows, arguments.seeds), encoding="utf-8")
     (ROOT / "docs" / "difficulty.svg").write_text(plot(rows), encoding="utf-8")
 
 
