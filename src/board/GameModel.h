@@ -81,9 +81,10 @@ public:
     // Levels (GameModelLevel.cpp).
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
-    /// Whether the lines draw at least one row of a grid and ask for at least one objective. Any other file would be
-    /// won before a move, over whatever board the last level left.
-    static bool IsPlayableLevelText(const LevelTextFile& lines);
+    /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. The
+    /// arcade board's goals come from its mode.
+    static bool DrawsABoard(const LevelTextFile& lines);
+    static bool AsksForAnObjective(const LevelTextFile& lines);
     /// 0 is the arcade board.
     int GetCurrentLevelid() const { return m_levelId; }
     void SetCurrentLevelid(int id) { m_levelId = id; }

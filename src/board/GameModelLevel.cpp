@@ -52,14 +52,15 @@ constexpr CellSymbol kCellSymbols[] = {
 
 }  // namespace
 
-bool GameModel::IsPlayableLevelText(const LevelTextFile& lines) {
-    if (std::ssize(lines) <= kFirstTagLine || std::all_of(lines.begin() + 1, lines.begin() + kFirstTagLine,
-                                                          [](const std::string& row) { return row.empty(); })) {
-        return false;
-    }
+bool GameModel::DrawsABoard(const LevelTextFile& lines) {
+    return std::ssize(lines) > kFirstTagLine && std::any_of(lines.begin() + 1, lines.begin() + kFirstTagLine,
+                                                            [](const std::string& row) { return !row.empty(); });
+}
+
+bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
     // Read as ReadTags reads them, from the end, so that the first of two equal tags holds.
     std::array<int, kObjectiveKindCount> asked{};
-    for (std::size_t line = lines.size() - 1; line >= kFirstTagLine; --line) {
+    for (std::size_t line = lines.size(); line-- > kFirstTagLine;) {
         const auto objective = std::ranges::find(kObjectives, lines[line], &ObjectiveInfo::levelTag);
         if (objective != kObjectives.end()) {
             asked[objective - kObjectives.begin()] = line + 1 < lines.size() ? ZoUtils::to_int(lines[line + 1]) : 0;

@@ -20,7 +20,8 @@ std::vector<GameModel*> ModelsInPlay() {
 }
 
 bool IsPlayableLevel(int level) {
-    if (GameModel::IsPlayableLevelText(ZoUtils::LoadLevelTextFile(level))) {
+    const LevelTextFile lines = ZoUtils::LoadLevelTextFile(level);
+    if (GameModel::DrawsABoard(lines) && (level == kArcadeBoard || GameModel::AsksForAnObjective(lines))) {
         return true;
     }
     LogError(ZoUtils::LevelFileName(level) + " draws no board or asks for nothing: the level cannot be played");

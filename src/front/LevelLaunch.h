@@ -10,8 +10,11 @@ class GameModel;
 
 std::vector<GameModel*> ModelsInPlay();
 
-/// A map level whose file draws no board or asks for nothing cannot be started: it would be won at once. Such a file
-/// is named in the log.
+/// The level file that the arcade plays.
+inline constexpr int kArcadeBoard = 0;
+
+/// A level whose file draws no board, or a map level whose file asks for nothing, cannot be started: it would be won at
+/// once. Such a file is named in the log.
 bool IsPlayableLevel(int level);
 /// Hands each model the level's file.
 void ChooseBoard(int level, bool arcade);

@@ -96,6 +96,13 @@ void LevelSelectionScreenViewController::OnTouchMoved(const Touch& touch) {
 }
 
 void LevelSelectionScreenViewController::OnTouchEnded(const Touch& /*touch*/) {
+    // The keys go on from a level in view: the one that stands where a placement of the camera would put it.
+    if (m_dragDistance >= kDragThreshold && !ZoUtils::IsComputer()) {
+        const float placedY = GetCameraY() - VisibleArea().Bottom() - VisibleArea().size.y / 4;
+        const auto nearest = std::ranges::min_element(
+            m_levelMenus, {}, [placedY](const Menu* menu) { return std::abs(menu->Y() - placedY); });
+        m_cursorLevel = static_cast<int>(nearest - m_levelMenus.begin()) + 1;
+    }
     m_dragDistance = 0;
 }
 

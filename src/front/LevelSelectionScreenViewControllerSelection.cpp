@@ -45,12 +45,16 @@ void LevelSelectionScreenViewController::SelectLevel(MenuItem* sender) {
 
 void LevelSelectionScreenViewController::SelectLevelAction(int tag) {
     AudioManager::FeedbackAction("light");
+    const int level = tag - MenuPrompt::kLevelTagBase;
+    // Lives are not offered for a level that cannot start.
+    if (IsOnMap(level) && !IsPlayableLevel(level)) {
+        return;
+    }
     if (inventory::Lives() < 1) {
         ShowHeartIapScreenAction();
         return;
     }
-    const int level = tag - MenuPrompt::kLevelTagBase;
-    if (!IsLevelOpen(level) || !IsPlayableLevel(level)) {
+    if (!IsLevelOpen(level)) {
         return;
     }
 

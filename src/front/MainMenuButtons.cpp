@@ -19,7 +19,6 @@ namespace crumb {
 namespace {
 
 constexpr int kArcadeLevelCount = 20;
-constexpr int kArcadeBoard = 0;
 
 bool HasTwoPlayers() {
     return MultiplayerLocal::GetInstance()->GetMultiplayerActive();
@@ -159,7 +158,7 @@ void MainMenu::SetPlayerAmount(MenuItem*) {
 }
 
 void MainMenu::LaunchArcadeMode(MenuItem*) {
-    if (!m_arcadeLaunchArmed) {
+    if (!m_arcadeLaunchArmed || !IsPlayableLevel(kArcadeBoard)) {
         return;
     }
     m_arcadeLaunchArmed = false;

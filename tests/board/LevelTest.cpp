@@ -42,23 +42,30 @@ TEST_F(Levels, EveryCharacterAndTagIsRead) {
     ExpectSoundBoard();
 }
 
-TEST_F(Levels, OnlyAFileWithARowOfGridAndAnObjectiveIsPlayable) {
+TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjective) {
     const Rows rows{"XRREEEEGYGX"};
     LevelTextFile blankGrid = DrawLevel(rows, {{"[destroy_red]", 3}});
     std::fill(blankGrid.begin() + 1, blankGrid.begin() + kRowCount, "");
-    const std::pair<LevelTextFile, bool> cases[] = {
-        {DrawLevel(rows, {{"[moves]", 5}, {"[destroy_red]", 3}}), true},
-        {DrawLevel(rows, {{"[clear]", 1}}), true},
-        {{}, false},
-        {LevelTextFile(kRowCount, "XRRX"), false},
-        {blankGrid, false},
-        {DrawLevel(rows, {{"[moves]", 5}, {"[scorePercentage]", 100}}), false},
-        {DrawLevel(rows, {{"[score]", 0}, {"[crate]", -4}}), false},
-        {DrawLevel(rows, {{"[destroy_red]", 0}, {"[destroy_red]", 3}}), false},
-        {DrawLevel(rows, {{"[destroy_red]", 3}, {"[destroy_red]", 0}}), true},
+    struct Case {
+        LevelTextFile file;
+        bool drawsABoard;
+        bool asks;
     };
-    for (const auto& [file, playable] : cases) {
-        EXPECT_EQ(GameModel::IsPlayableLevelText(file), playable) << testing::PrintToString(file);
+    const Case cases[] = {
+        {DrawLevel(rows, {{"[moves]", 5}, {"[destroy_red]", 3}}), true, true},
+        {DrawLevel(rows, {{"[clear]", 1}}), true, true},
+        {{}, false, false},
+        {LevelTextFile(kRowCount, "XRRX"), false, false},
+        {blankGrid, false, true},
+        {DrawLevel(rows, {{"[moves]", 5}, {"[scorePercentage]", 100}}), true, false},
+        {DrawLevel(rows, {{"[score]", 0}, {"[crate]", -4}}), true, false},
+        {DrawLevel(rows, {{"[destroy_red]", 0}, {"[destroy_red]", 3}}), true, false},
+        {DrawLevel(rows, {{"[destroy_red]", 3}, {"[destroy_red]", 0}}), true, true},
+    };
+    for (const auto& [file, drawsABoard, asks] : cases) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        EXPECT_EQ(GameModel::DrawsABoard(file), drawsABoard);
+        EXPECT_EQ(GameModel::AsksForAnObjective(file), asks);
     }
 }
 

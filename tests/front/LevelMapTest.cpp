@@ -296,11 +296,26 @@ TEST_F(LevelMap, OnAPhoneTheKeysStartAtTheLevelInViewAndNeverLeaveTheMap) {
     }
     Type({Key::Down});
     EXPECT_TRUE(GroundCoversTheScreen());
-    for (int level = kLevelsPerZone + 1; level <= kLevelCount; ++level) {
+    for (int press = 0; press < kLevelCount; ++press) {
         Type({Key::Up});
-        ASSERT_TRUE(GroundCoversTheScreen()) << level;
+        ASSERT_TRUE(GroundCoversTheScreen()) << press;
     }
     EXPECT_TRUE(inView(kLevelCount));
+}
+
+TEST_F(LevelMap, OnAPhoneTheKeysGoOnFromALevelInViewAfterADrag) {
+    Open(OnPhone(SavedGame{.levelsWon = 40}));
+    for (const float drag : {250.0f, -250.0f}) {
+        Game().Drag(VisibleArea().Center(), {0, drag}, /*steps=*/4);
+        Game().Drag(VisibleArea().Center(), {0, drag}, /*steps=*/4);
+        Game().ForgetEvents();
+        Type({Key::Enter});
+        const std::vector<std::string> opened = Game().Payloads(events::kAnalyticsLevelClick);
+        ASSERT_THAT(opened, testing::SizeIs(1)) << drag;
+        const std::string level = opened[0].substr(0, opened[0].find('|'));
+        EXPECT_TRUE(Game().FindText(level)) << "level " << level << " is in view";
+        Type({Key::Back});
+    }
 }
 
 TEST_F(LevelMap, LeftAndRightFollowTheRowsOfThePath) {

@@ -67,6 +67,20 @@ TEST_F(LevelFiles, OneThatDrawsNoBoardCannotBeStartedAndCostsNothing) {
 
     Me().StartLevel(4, {.board = EasyBoard(), .waitOutIntro = false});
     EXPECT_EQ(Player::Model().GetCurrentLevelid(), 4) << "the map still works";
+
+    Open({.levelsWon = 3, .lives = 0, .coins = 200});
+    Me().TapLevel(2);
+    EXPECT_FALSE(Me().Sees("RefillLivesText")) << "no lives are sold for it";
+    TakeErrors();
+}
+
+TEST_F(LevelFiles, AnArcadeBoardThatDrawsNothingIsNotPlayed) {
+    Write(0, "");
+    Open({.levelsWon = 3});
+    Me().StartArcade({.classic = true, .waitOutIntro = false});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("trayKeeperLvl0.txt")));
+    EXPECT_EQ(Game().Count(events::kAnalyticsArcadePressed), 0);
+    EXPECT_EQ(Game().Count(events::kGameWon), 0);
 }
 
 }  // namespace
