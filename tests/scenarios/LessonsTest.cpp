@@ -191,8 +191,8 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
         return target && target->GetScreenBox().Contains({hand.Center().x, hand.Bottom() + 1});
     };
     // Each asset class, the slim shapes and a squat one.
-    for (const Vec2 window : {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560},
-                              Vec2{1440, 3200}}) {
+    for (const Vec2 window :
+         {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560}, Vec2{1440, 3200}}) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
         options.window = window;
