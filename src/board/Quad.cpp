@@ -21,7 +21,11 @@ Vec2 BoardOrigin(Vec2 cell) {
     const float phoneX = cell.x * (mediumAssets ? 1 : 1.15f);
     const float centredX = VisibleArea().size.x / 2 - cell.x * kMiddleColumn;
     const bool sitsLow = mediumAssets && (aspect == 0 || aspect == 2 || aspect == 3);
-    return {ZoUtils::IsComputer() ? centredX : phoneX, cell.y * (sitsLow ? 1.25f : 1.5f)};
+    // A phone's short designs leave no room between the top bar and the board for the pause and back buttons and for
+    // what hangs from the plates, so the board sits as low as the helper buttons let it.
+    const bool shortDesign = !ZoUtils::IsComputer() && aspect < kDefaultAspectClass;
+    const float rowsUp = shortDesign ? 1.1f : sitsLow ? 1.25f : 1.5f;
+    return {ZoUtils::IsComputer() ? centredX : phoneX, cell.y * rowsUp};
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void StoreMenu::AddGoods() {
 void StoreMenu::AddPrice(const std::string& priceText) {
     Sprite* plate = AddSprite(*this, "GreenButton.png", m_menuImagesIap->GetPosition(), kZ);
     plate->MoveBy({(m_menuImagesIap->Width() - plate->Width()) / 2 - kPlateInset, 0});
+    m_pricePlate = plate;
 
     Sprite* coin = AddSprite(*this, "GoldCoin.png", plate->GetPosition(), kZ);
     coin->MoveBy({-coin->Width() / 2, 0});

@@ -21,6 +21,8 @@ public:
     /// Buys the offer and closes the store, if the player has the coins.
     void IapButtonPressed();
     MenuItem* GetMenuImagesIap() const { return m_menuImagesIap; }
+    /// The plate with the price, on the right of the button.
+    const Node* GetPricePlate() const { return m_pricePlate; }
 
 private:
     void AddGoods();
@@ -32,6 +34,7 @@ private:
     int m_quantity;
     int m_price;
     MenuItem* m_menuImagesIap;
+    Node* m_pricePlate = nullptr;
 };
 
 }  // namespace crumb

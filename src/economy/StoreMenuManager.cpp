@@ -71,6 +71,10 @@ void StoreMenuManager::ShowCoinPurchasableItems(int qtyStep, int count, const st
     FocusOffer(0);
 }
 
+const StoreMenu* StoreMenuManager::GetOffer(int index) const {
+    return index >= 0 && index < std::ssize(m_coinOffers) ? m_coinOffers[index] : nullptr;
+}
+
 void StoreMenuManager::CloseStoreMenu() {
     // Screens tell a store of packs from the lives offer by this.
     SendEvent(events::kStoreManagerXPressed, m_coinOffers.size() > 1 ? "1" : "0");

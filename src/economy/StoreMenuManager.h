@@ -27,6 +27,9 @@ public:
     /// The same for an entry of the price list, such as offers::Lives().
     void ShowOffer(const StoreOffer& offer, bool firstOnly = false);
 
+    /// The offer in that row, or null when the store shows none there.
+    const StoreMenu* GetOffer(int index) const;
+
     void CloseStoreMenu();
     void XButtonPressed();
 

@@ -55,6 +55,11 @@ Vec2 DesignSizeFor(AspectClass aspect) {
 }
 
 Vec2 UsableWindow(Vec2 window, Vec2 designSize) {
+    // A window wider than the design, a landscape one above all, would lose the design's top and bottom: the logo,
+    // the prompts' titles and their buttons. It shows the whole design instead.
+    if (window.x * designSize.y > window.y * designSize.x) {
+        return {window.y * designSize.x / designSize.y, window.y};
+    }
     // What a 20:9 screen shows of the design's width. With less, the outer columns would be cut.
     constexpr float kBoardShare = 0.72f;
     return {window.x, std::min(window.y, window.x * designSize.y / (kBoardShare * designSize.x))};

@@ -25,7 +25,8 @@ struct AssetClass {
 
 AspectClass ClassifyAspect(float heightOverWidth);
 Vec2 DesignSizeFor(AspectClass aspect);
-/// The part of a phone's window that the game fills. One that is too slim for the board gets bars above and below.
+/// The part of a phone's window that the game fills. One that is too slim for the board gets bars above and below, and
+/// one that is wider than the design bars at the sides.
 Vec2 UsableWindow(Vec2 window, Vec2 designSize);
 AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels);
 const AssetClass& DescribeAssets(AssetsSizeLoaded size);

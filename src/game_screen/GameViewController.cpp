@@ -9,6 +9,11 @@
 #include "overlays/MenuPrompt.h"
 
 namespace crumb {
+namespace {
+
+constexpr float kTopButtonScale = 0.75f;
+
+}  // namespace
 
 Ref<Scene> GameViewController::createScene() {
     Ref<Scene> scene = Scene::create();
@@ -40,6 +45,7 @@ GameViewController::GameViewController()
     }
 
     AddTopButtons();
+    m_helperBar.KeepBelow(PlayfieldBox().Bottom() - kClearance);
     AddCoinCounter();
     AddControlsHelp();
     AddRevivePrompt();
@@ -81,7 +87,7 @@ void GameViewController::AddTopButtons() {
         MenuItem* button =
             AddImageButton(*this, picture + ".png", picture + "Pressed.png", std::move(callback), screen_z::kHudText)
                 .button;
-        button->SetScale(0.75f);
+        button->SetScale(kTopButtonScale);
         return button;
     };
     m_exitButton = add("BackBttn", [this](MenuItem*) { ExitLevelWithPromptPressed(); });
@@ -89,7 +95,33 @@ void GameViewController::AddTopButtons() {
                               FirstPlayer().hud.GetScoreLabel()->Y() - m_exitButton->Height());
     m_pauseButton = add("Pause", [this](MenuItem*) { Pause(); });
     m_pauseButton->SetPosition(m_exitButton->GetPosition() - Vec2(m_pauseButton->Width(), 0));
+
+    // Where the design is short, hanging under the score they would hide the board's top cells: they rise until they
+    // are clear of it, over the plate's lower edge, and shrink if the score's digits leave them too little room.
+    const Rect board = PlayfieldBox();
+    const Rect buttons = m_pauseButton->GetBoundingBox();
+    const bool overBoard = buttons.Left() < board.Right() && board.Left() < m_exitButton->GetBoundingBox().Right();
+    const float bottom = board.Top() + kClearance;
+    if (overBoard && buttons.Bottom() < bottom) {
+        const float room = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox().Bottom() - kClearance - bottom;
+        const float scale = std::clamp(kTopButtonScale * room / buttons.size.y, 0.0f, kTopButtonScale);
+        for (MenuItem* button : {m_exitButton, m_pauseButton}) {
+            button->SetScale(scale);
+            button->SetY(bottom + scale * button->Height() / 2);
+        }
+    }
     ZoUtils::SetPauseButtonYPosition(m_pauseButton->Y());
+}
+
+Rect GameViewController::PlayfieldBox() const {
+    const auto centre = [this](int row, int column) {
+        const b2Vec2 metres = Model().GetQuad(row, column)->GetBody()->GetPosition();
+        return Vec2(metres.x, metres.y) * kPointsPerMetre;
+    };
+    const Vec2 cell = Model().GetQuad(0, 0)->GetOriginalContentSize();
+    const Vec2 low = centre(1, 1) - cell / 2.0f;
+    const Vec2 high = centre(kRowCount - 2, kColumnCount - 2) + cell / 2.0f;
+    return {low, high - low};
 }
 
 void GameViewController::AddCoinCounter() {

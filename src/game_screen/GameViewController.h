@@ -84,6 +84,8 @@ private:
     // Building (GameViewController.cpp).
     Sprite* AddTopBar();
     void AddTopButtons();
+    /// The cells of player 1's board that blocks can take, in points.
+    Rect PlayfieldBox() const;
     void AddCoinCounter();
     void AddControlsHelp();
     void AddRevivePrompt();

@@ -1,5 +1,6 @@
 #include "economy/Banner.h"
 #include "economy/Inventory.h"
+#include "economy/StoreMenu.h"
 #include "economy/StoreMenuManager.h"
 #include "economy/StoreOffers.h"
 #include "foundation/Events.h"
@@ -50,11 +51,13 @@ void GameViewController::StartHelperMode(HelperKind kind, bool hideSkip) {
 
 void GameViewController::OfferHelper(HelperKind kind) {
     const bool inBuyLesson = Tutorial().GetTutorialState() == HowToBuy;
-    if (inBuyLesson && kind == DeathTouch) {
-        Tutorial().Step2HowToBuy();
-    }
     const StoreOffer offer = offers::Helper(kind);
-    StoreMenuManager::GetInstance()->ShowOffer(offer, /*firstOnly=*/inBuyLesson);
+    StoreMenuManager* store = StoreMenuManager::GetInstance();
+    store->ShowOffer(offer, /*firstOnly=*/inBuyLesson);
+    if (inBuyLesson && kind == DeathTouch) {
+        const StoreMenu* first = store->GetOffer(0);
+        Tutorial().Step2HowToBuy(first ? first->GetPricePlate()->GetPosition() : VisibleArea().Center());
+    }
     StoreVisibilityChanged(true);
     SetAllVisible({m_coinPile, m_coinsLabel}, offer.IsAffordable() || ZoUtils::IsComputer());
 }

@@ -53,9 +53,14 @@ void GameViewController::SetupUi(float) {
 
 void GameViewController::SetUpHud() {
     const GameMode mode = Mode();
+    const float boardTop = PlayfieldBox().Top();
     for (PlayerSide& player : m_players) {
-        player.hud.SetUpForLevel(mode);
-        player.objectives.SetUpForLevel(Model(), mode, player.hud.GetPlaceUnderMoves());
+        player.hud.SetUpForLevel(mode, boardTop);
+        const PlateRoom room{.under = player.hud.GetPlaceUnderMoves(),
+                             .plate = player.hud.GetMovesPlateBox(),
+                             .freeUntil = player.hud.GetNextPairLeft(),
+                             .boardTop = boardTop};
+        player.objectives.SetUpForLevel(Model(), mode, room);
     }
     for (PlayerSide& player : Players()) {
         player.hud.PlaceHeightMarker(player.CellPosition(kHighestAllowedRow, kMiddleColumn));

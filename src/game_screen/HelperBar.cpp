@@ -1,5 +1,7 @@
 #include "game_screen/HelperBar.h"
 
+#include <algorithm>
+
 #include "foundation/StoreKeys.h"
 #include "game_screen/ScreenLayout.h"
 
@@ -46,6 +48,19 @@ void HelperBar::AddHelper(HelperKind kind) {
     plusLabel->SetVisible(false);
 
     m_helpers[kind] = {menu, button, countLabel, plusLabel};
+}
+
+void HelperBar::KeepBelow(float y) {
+    // The badges hang lowest.
+    float bottom = m_helpers.front().button->GetBoundingBox().Bottom();
+    for (const Ref<Node>& child : m_bar->GetChildren()) {
+        if (dynamic_cast<const Sprite*>(child.get())) {
+            bottom = std::min(bottom, child->GetBoundingBox().Bottom());
+        }
+    }
+    const float over = m_helpers.front().button->GetBoundingBox().Top() - y;
+    const float room = std::max(bottom - VisibleArea().Bottom(), 0.0f);
+    m_bar->SetY(-std::clamp(over, 0.0f, room));
 }
 
 void HelperBar::HelperButtonPressed(const MenuItem& button) const {

@@ -21,7 +21,11 @@ public:
     void ShowStocks();
     /// One frame of the pulse that offers the unlocked helpers to a player who is short of moves.
     void Pulse();
-    Vec2 GetButtonPosition(HelperKind kind) const { return m_helpers[kind].button->GetPosition(); }
+    Vec2 GetButtonPosition(HelperKind kind) const {
+        return m_bar->GetPosition() + m_helpers[kind].button->GetPosition();
+    }
+    /// Lowers the bar until its buttons are below `y`, as far as its badges stay on the screen.
+    void KeepBelow(float y);
 
     /// Behind a panel the bar is dimmed with the board, whether or not a lesson has lifted it above the dimmer.
     void SetDimmed(bool dimmed);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game_screen/ScreenLayout.h"
+
 namespace crumb {
 namespace {
 
@@ -70,7 +72,7 @@ std::vector<UiObjectiveSprite> ObjectivePanel::KindsToShow(const GameModel& leve
     return kinds;
 }
 
-void ObjectivePanel::SetUpForLevel(const GameModel& level, GameMode mode, Vec2 placeUnderMoves) {
+void ObjectivePanel::SetUpForLevel(const GameModel& level, GameMode mode, const PlateRoom& plateRoom) {
     HideAll();
     if (m_player == 2 && !mode.twoPlayers) {
         return;
@@ -92,13 +94,30 @@ void ObjectivePanel::SetUpForLevel(const GameModel& level, GameMode mode, Vec2 p
         Vec2 home = rowCenter + Vec2(rowOffset, -icon->Height() / 5);
         Vec2 counterOffset{kind == ObjectiveScore ? 0 : IconWidth() / 3, -background->Height() / 2};
         if (mode.classic && slot == 0) {
-            home = placeUnderMoves;
-            counterOffset.x = background->Width() / 2;
+            PlaceByPlate(plateRoom, *icon, *background, home, counterOffset);
         }
         m_objectivesShown.push_back({icon, counter, background, rowOffset, counterOffset, home});
         m_objectivesShown.back().MoveTo(home);
     }
     SetScale(1);
+}
+
+void ObjectivePanel::PlaceByPlate(const PlateRoom& room, const Node& icon, const Sprite& badge, Vec2& home,
+                                  Vec2& counterOffset) {
+    // Under the plate the counter keeps below its lower edge.
+    const Vec2 underOffset{badge.Width() / 2,
+                           std::min(-badge.Height() / 2, room.plate.Bottom() - badge.Height() / 2 - room.under.y)};
+    const float underBottom =
+        std::min(room.under.y - icon.Height() / 2, room.under.y + underOffset.y - badge.Height() / 2);
+    // Beside it the objective stands on the bar, as a level's objectives do.
+    const Vec2 beside{room.plate.Right() + kClearance + icon.Width() / 2, home.y};
+    const bool besideFits = beside.x + counterOffset.x + badge.Width() / 2 + kClearance <= room.freeUntil;
+    if (underBottom < room.boardTop + kClearance && besideFits) {
+        home = beside;
+    } else {
+        home = room.under;
+        counterOffset = underOffset;
+    }
 }
 
 Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {

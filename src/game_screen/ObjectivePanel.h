@@ -9,14 +9,25 @@
 
 namespace crumb {
 
+/// Where the classic arcade's one objective may stand, by its player's moves plate.
+struct PlateRoom {
+    /// The icon's place hanging from the plate's lower edge.
+    Vec2 under;
+    Rect plate;
+    /// The x at which the top bar is taken again, right of the plate.
+    float freeUntil;
+    /// The y at which the board begins.
+    float boardTop;
+};
+
 /// The icons and counters of one player's objectives. It has room for three: any more count, but do not show.
 class ObjectivePanel {
 public:
     ObjectivePanel(Node& screen, const Node& topBar, int player);
 
     /// Shows the level's objectives in their places on the top bar. The classic arcade has its next pair there, so its
-    /// one objective goes to `placeUnderMoves`.
-    void SetUpForLevel(const GameModel& level, GameMode mode, Vec2 placeUnderMoves);
+    /// one objective goes to the moves plate: under it, or beside it where under it would reach the board.
+    void SetUpForLevel(const GameModel& level, GameMode mode, const PlateRoom& plateRoom);
     /// Returns the counter, or null when it stays as it is.
     Label* ShowRemaining(UiObjectiveSprite kind, const GameModel& model);
     /// Sends everything behind the background, or brings it back.
@@ -46,6 +57,8 @@ private:
 
     static std::vector<UiObjectiveSprite> KindsToShow(const GameModel& level);
     void HideAll();
+    static void PlaceByPlate(const PlateRoom& room, const Node& icon, const Sprite& badge, Vec2& home,
+                             Vec2& counterOffset);
     float IconWidth() const { return m_objectiveIcons[ObjectiveReds]->Width(); }
 
     const Node& m_topBar;

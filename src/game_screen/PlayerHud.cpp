@@ -1,7 +1,12 @@
 #include "game_screen/PlayerHud.h"
 
+#include <algorithm>
+
 namespace crumb {
 namespace {
+
+/// Under the moves; on the top bar, in the arcade, it is whole.
+constexpr float kPreviewScale = 0.75f;
 
 Sprite* AddParked(Node& screen, const char* picture) {
     return AddSprite(screen, picture, kParkingPlace, screen_z::kHud);
@@ -25,7 +30,8 @@ PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
     SetUpForLevel({});
 }
 
-void PlayerHud::SetUpForLevel(GameMode mode) {
+void PlayerHud::SetUpForLevel(GameMode mode, float boardTop) {
+    m_boardTop = boardTop;
     PlacePlates(mode.twoPlayers);
     PlacePreview(mode);
     PlaceObjectivesCaption(mode.twoPlayers);
@@ -60,7 +66,11 @@ void PlayerHud::PlacePlates(bool twoPlayers) {
 }
 
 Vec2 PlayerHud::GetPlaceUnderMoves() const {
-    return m_movesPlate->GetPosition() - Vec2(m_nextPairPreview[0]->Width() / 3, m_movesPlate->Height() / 2.25f);
+    const Sprite& preview = *m_nextPairPreview[0];
+    Vec2 place = m_movesPlate->GetPosition() - Vec2(preview.Width() / 3, m_movesPlate->Height() / 2.25f);
+    // Where the design is short the next pair would hang into the board: it rises as far as it must.
+    place.y = std::max(place.y, m_boardTop + kClearance + kPreviewScale * preview.Height() / 2);
+    return place;
 }
 
 void PlayerHud::PlacePreview(GameMode mode) {
@@ -70,7 +80,7 @@ void PlayerHud::PlacePreview(GameMode mode) {
     first->SetPosition(mode.arcade ? shareCenter - Vec2(size.x / 2, size.y / 5) : GetPlaceUnderMoves());
     second->SetPosition(first->GetPosition() + Vec2(mode.arcade ? size.x : size.x / 1.5f, 0));
     for (Sprite* sprite : m_nextPairPreview) {
-        sprite->SetScale(mode.arcade ? 1 : 0.75f);
+        sprite->SetScale(mode.arcade ? 1 : kPreviewScale);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "board/MultiplayerLocal.h"
@@ -14,8 +15,9 @@ class PlayerHud {
 public:
     PlayerHud(Node& screen, const Node& topBar, int player);
 
-    /// Places and words everything for the mode. With one player, player 2's stays hidden.
-    void SetUpForLevel(GameMode mode);
+    /// Places and words everything for the mode, clear of a board that begins at `boardTop`. With one player, player
+    /// 2's stays hidden.
+    void SetUpForLevel(GameMode mode, float boardTop = std::numeric_limits<float>::lowest());
     /// Everything but the height marker.
     void SetVisible(bool visible);
 
@@ -25,6 +27,9 @@ public:
     Vec2 GetMovesPlace() const { return m_movesPlate->GetPosition() - Vec2(0, 1); }
     /// Where one icon hangs under the moves.
     Vec2 GetPlaceUnderMoves() const;
+    Rect GetMovesPlateBox() const { return m_movesPlate->GetBoundingBox(); }
+    /// Where the next pair begins on the top bar, from the left.
+    float GetNextPairLeft() const { return m_nextPairPreview[0]->GetBoundingBox().Left(); }
     void ShowNextPair(const ColorPair& colors);
     /// Takes the place of the objectives' caption until the next level.
     void ShowStatus(const std::string& text) { m_objectivesCaption->SetText(PlayerPrefix(m_player) + text); }
@@ -39,6 +44,7 @@ private:
 
     const Node& m_topBar;
     int m_player;
+    float m_boardTop = std::numeric_limits<float>::lowest();
     Sprite* m_movesPlate;
     Sprite* m_scorePlate;
     Sprite* m_maxHeightMarker;

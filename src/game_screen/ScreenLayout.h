@@ -24,6 +24,8 @@ inline constexpr int kUnlockText = 19;
 }  // namespace screen_z
 
 inline constexpr int kTextOutline = 2;
+/// The least room between the board and a control beside it, in points.
+inline constexpr float kClearance = 2;
 
 /// The kind of game that the screen is set up for.
 struct GameMode {

@@ -157,6 +157,7 @@ private:
     void ResetInput();
     void OnTouchBegan(const Touch& touch);
     void OnTouchMoved(const Touch& touch);
+    void MoveByDrag();
     bool SwipesStep() const;
     void DropBySwipe();
     void OnKeyboardEventPressed(Key key, bool fromController = false);

@@ -94,9 +94,25 @@ void QuadsController::OnTouchMoved(const Touch& touch) {
         m_tapRotateArmed = false;
     }
     if (across >= m_blockWidth * kSwipeLength) {
-        MoveBothQuadsAttempt(m_touchDeltaX > 0 ? DirectionRight : DirectionLeft, /*userDrop=*/true);
+        MoveByDrag();
     } else if (down >= m_blockWidth * kSwipeLength && m_downSwipeArmed) {
         DropBySwipe();
+    }
+}
+
+/// A quick flick reaches us in few events, so one event may carry several columns' worth of drag. What is
+/// left over is kept, so that a drag moves as far however finely the finger's path was sampled.
+void QuadsController::MoveByDrag() {
+    const float column = m_blockWidth * kSwipeLength;
+    while (std::abs(m_touchDeltaX) >= column) {
+        const float rest = m_touchDeltaX - std::copysign(column, m_touchDeltaX);
+        const int from = m_pairQuads[0]->GetColumn();
+        MoveBothQuadsAttempt(m_touchDeltaX > 0 ? DirectionRight : DirectionLeft, /*userDrop=*/true);
+        if (m_pairQuads[0]->GetColumn() == from) {
+            // A wall or a block: the drag waits for the next event, as a slow one would.
+            return;
+        }
+        m_touchDeltaX = rest;
     }
 }
 

@@ -133,17 +133,21 @@ void TutorialManager::SetupBuyingLesson(const Lesson& lesson) {
 void TutorialManager::SetupHowToBuyTutorial() {
     ShowDarkBackground();
     m_hand->SetVisible(true);
-    m_hand->SetPosition(m_howToBuyHandPosition + Vec2{0, m_hand->Height() / 1.5f});
-    m_hand->SetRotation(-170);
+    PointHandDownAt(m_howToBuyHandPosition);
     m_skipButton->SetVisible(false);
     SetGhostsVisible(false);
 }
 
-void TutorialManager::Step2HowToBuy() {
+void TutorialManager::PointHandDownAt(Vec2 target) {
+    m_hand->SetPosition(target + Vec2{0, m_hand->Height() / 1.5f});
+    m_hand->SetRotation(-170);
+}
+
+void TutorialManager::Step2HowToBuy(Vec2 price) {
     if (inventory::Coins() < kGiftCoins) {
         inventory::AddCoins(kGiftCoins);
     }
-    m_hand->SetPosition(VisibleArea().Center() + Vec2{0, m_hand->Height() / 2});
+    PointHandDownAt(price);
     m_instructionLabel->SetText(TextOf("TutorialHowToBuy2Text"));
     CompleteTutorialPerLevel(m_model->GetCurrentLevelid());
 }

@@ -44,7 +44,8 @@ public:
     void ShowNextTutorial(bool fromButton);
     void SkipButtonPressed(Node* sender = nullptr);
     void EndTutorial(bool skipped, bool notify);
-    void Step2HowToBuy();
+    /// The store shows the helper's offer: the hand moves to the price that buys it.
+    void Step2HowToBuy(Vec2 price);
 
     void CompleteTutorialPerLevel(int level);
     bool GetTutorialLevelCompleted(int level) const;
@@ -127,6 +128,8 @@ private:
     void SetupGenericTutorialUi(const QuadList& highlighted, int ghostRow, int ghostCol, float stopY);
     void SetupBuyingLesson(const Lesson& lesson);
     void SetupHowToBuyTutorial();
+    /// The buy lesson's hand, from above.
+    void PointHandDownAt(Vec2 target);
     void ExplainPowerUp(QuadType kind, TutorialState state, const std::string& textKey);
     void CompleteLesson();
 

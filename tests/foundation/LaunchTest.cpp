@@ -31,6 +31,10 @@ TEST_F(Launch, FitsTheDesignAndThePicturesToTheWindow) {
         {{1440, 3200}, false, 10, ExtraLarge, 1920 / 350.f, {252, 560}},
         {{1080, 2520}, false, 12, ExtraLarge, 1920 / 350.f, {252, 560}},
         {{700, 1800}, false, 4, Small, 800 / 465.f, {334.8, 640}},
+        // Wider than the design: all of it shows, with bars at the sides.
+        {{1000, 1200}, false, 1, Med, 1200 / 465.f, {465, 600}},
+        {{800, 600}, false, 4, Small, 800 / 465.f, {465, 640}},
+        {{1280, 720}, false, 4, Large, 1600 / 465.f, {465, 640}},
         {{1280, 720}, true, 4, Small, 800 / 465.f, {1138, 640}},
         {{3840, 2160}, true, 4, Large, 1600 / 465.f, {1138, 640}},
         {{1080, 2340}, true, 4, Small, 800 / 465.f, {1138, 640}},

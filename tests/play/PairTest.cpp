@@ -97,6 +97,32 @@ TEST_F(FallingPair, ADragMovesItAColumnForEachStretchAndDoesNotTurnIt) {
     EXPECT_EQ(Where(), "L11,6 R11,7");
 }
 
+TEST_F(FallingPair, AFlickMovesAsFarAsASlowDragOfTheSameLength) {
+    // A column is 1 / 1.125 of a cell of drag; this is a little over three.
+    const Vec2 threeColumns = Cells(2.7f, 0);
+    // One event, as a quick flick arrives; five, whose steps each overshoot a column; and many small ones.
+    for (const int steps : {1, 5, 27}) {
+        SCOPED_TRACE(steps);
+        Load({});
+        Game().Drag(Middle(), threeColumns, steps);
+        EXPECT_EQ(Column(), 8);
+        Game().Drag(Middle(), -threeColumns, steps);
+        EXPECT_EQ(Column(), 5);
+    }
+
+    // The flick stops at a block; the finger, still down, takes the pair on once it has dropped below the block.
+    Rows board(10, "XEEEEEEEEEX");
+    board.insert(board.begin(), "XEEEEEE0EEX");
+    Load(board);
+    Game().TouchDown(Middle());
+    Game().TouchMove(Middle() + threeColumns);
+    EXPECT_EQ(Column(), 5);
+    Game().Stroke(Key::S);
+    Game().TouchMove(Middle() + threeColumns + Cells(0.05f, 0));
+    EXPECT_EQ(Column(), 8);
+    Game().TouchUp();
+}
+
 TEST_F(FallingPair, ASwipeDownDropsItUntilTheFingerFlicksUpOrLifts) {
     Game().TouchDown(Middle());
     Game().TouchMove(Middle() + Cells(0, -1));

@@ -183,6 +183,28 @@ TEST_F(Lessons, TheBuyingLessonPaysForTheFirstHelperAndHasItUsed) {
     WaitForThePair();
 }
 
+TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
+    // Whether its fingertip, at the bottom of the hand pointing down, is on the picture.
+    const auto pointsAt = [this](const std::string& picture) {
+        const Node* target = Game().FindPicture(picture);
+        const Rect hand = Game().FindPicture("HandPointing.png")->GetScreenBox();
+        return target && target->GetScreenBox().Contains({hand.Center().x, hand.Bottom() + 1});
+    };
+    // Each asset class, the slim shapes and a squat one.
+    for (const Vec2 window :
+         {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560}, Vec2{1440, 3200}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
+        options.window = window;
+        Start(options);
+        Enter(9);
+        EXPECT_TRUE(pointsAt("DeathTouchIcon.png"));
+        Game().TapPicture("DeathTouchIcon.png");
+        Game().Seconds(0.5f);
+        EXPECT_TRUE(pointsAt("GreenButton.png"));
+    }
+}
+
 TEST_F(Lessons, ASkippedLessonLeavesAPlayableLevelAndDoesNotComeBack) {
     for (const Lesson& lesson : kLessons) {
         SCOPED_TRACE(lesson.level);
