@@ -50,6 +50,15 @@ constexpr CellSymbol kCellSymbols[] = {
     {'v', ColorNone, QuadTypeCreator, /*isWall=*/true},
 };
 
+/// Hands each tag line and the number on the line after it to `read`, from the end, so that where a tag stands twice
+/// the first one holds. A tag on the last line has the value 0.
+template <class Read>
+void ReadTagsFromTheEnd(const LevelTextFile& lines, Read read) {
+    for (std::size_t line = lines.size(); line-- > kFirstTagLine;) {
+        read(lines[line], line + 1 < lines.size() ? ZoUtils::to_int(lines[line + 1]) : 0);
+    }
+}
+
 }  // namespace
 
 bool GameModel::DrawsABoard(const LevelTextFile& lines) {
@@ -58,14 +67,13 @@ bool GameModel::DrawsABoard(const LevelTextFile& lines) {
 }
 
 bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
-    // Read as ReadTags reads them, from the end, so that the first of two equal tags holds.
     std::array<int, kObjectiveKindCount> asked{};
-    for (std::size_t line = lines.size(); line-- > kFirstTagLine;) {
-        const auto objective = std::ranges::find(kObjectives, lines[line], &ObjectiveInfo::levelTag);
+    ReadTagsFromTheEnd(lines, [&asked](const std::string& tag, int value) {
+        const auto objective = std::ranges::find(kObjectives, tag, &ObjectiveInfo::levelTag);
         if (objective != kObjectives.end()) {
-            asked[objective - kObjectives.begin()] = line + 1 < lines.size() ? ZoUtils::to_int(lines[line + 1]) : 0;
+            asked[objective->kind] = value;
         }
-    }
+    });
     return std::ranges::any_of(asked, [](int amount) { return amount > 0; });
 }
 
@@ -108,10 +116,7 @@ bool GameModel::LoadLevel(int starterPowerUp, std::int64_t seed) {
 }
 
 void GameModel::ReadTags() {
-    // From the end, so that the first of two equal tags holds.
-    for (std::size_t line = m_levelText.size() - 1; line >= kFirstTagLine; --line) {
-        const std::string& tag = m_levelText[line];
-        const int value = line + 1 < m_levelText.size() ? ZoUtils::to_int(m_levelText[line + 1]) : 0;
+    ReadTagsFromTheEnd(m_levelText, [this](const std::string& tag, int value) {
         const auto objective = std::ranges::find(kObjectives, tag, &ObjectiveInfo::levelTag);
         if (objective != kObjectives.end()) {
             m_objectives[objective->kind] = value;
@@ -122,7 +127,7 @@ void GameModel::ReadTags() {
         } else if (tag == "[possibleColors]") {
             SetPossibleColors(value);
         }
-    }
+    });
 }
 
 void GameModel::ReadGrid() {
