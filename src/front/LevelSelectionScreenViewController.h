@@ -115,6 +115,7 @@ private:
     void MoveCameraToNextZone();
     void MoveCameraToPreviousZone();
     void MoveCameraWithinMap(float y);
+    float PhoneCameraYFor(int level) const;
     float GetZoneJump() const;
     float GetCameraY() const;
     void SetCameraY(float y);

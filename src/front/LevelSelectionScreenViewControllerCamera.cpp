@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "economy/StoreMenuManager.h"
 #include "foundation/StoreKeys.h"
@@ -26,9 +27,9 @@ void LevelSelectionScreenViewController::SetCameraPositionLastLevelLoaded(float 
     // The computer shows the level's whole zone, a phone the level and what lies ahead.
     const Rect& screen = VisibleArea();
     const int index = level - 1;
-    const float aboveOrigin = computer ? m_levelMenus[index - index % kLevelsPerZone]->Y() + screen.size.y / 3.5f
-                                       : m_levelMenus[index]->Y() + screen.size.y / 4;
-    const float y = screen.Bottom() + aboveOrigin;
+    const float y = computer
+                        ? screen.Bottom() + m_levelMenus[index - index % kLevelsPerZone]->Y() + screen.size.y / 3.5f
+                        : PhoneCameraYFor(level);
     const bool belowMap = screen.Bottom() + y - screen.size.y / 2 < 0;
     SetCameraY(belowMap ? m_cameraMinY : std::min(y, m_cameraMaxY));
 
@@ -38,6 +39,11 @@ void LevelSelectionScreenViewController::SetCameraPositionLastLevelLoaded(float 
         m_hand->SetPosition(GetHandPosition(level));
     }
     m_cameraReady = true;
+}
+
+/// A phone's camera shows the level a quarter of the way up the screen, and what lies ahead of it.
+float LevelSelectionScreenViewController::PhoneCameraYFor(int level) const {
+    return VisibleArea().Bottom() + m_levelMenus[level - 1]->Y() + VisibleArea().size.y / 4;
 }
 
 void LevelSelectionScreenViewController::MoveCameraToNextZone() {
@@ -98,10 +104,10 @@ void LevelSelectionScreenViewController::OnTouchMoved(const Touch& touch) {
 void LevelSelectionScreenViewController::OnTouchEnded(const Touch& /*touch*/) {
     // The keys go on from a level in view: the one that stands where a placement of the camera would put it.
     if (m_dragDistance >= kDragThreshold && !ZoUtils::IsComputer()) {
-        const float placedY = GetCameraY() - VisibleArea().Bottom() - VisibleArea().size.y / 4;
-        const auto nearest = std::ranges::min_element(
-            m_levelMenus, {}, [placedY](const Menu* menu) { return std::abs(menu->Y() - placedY); });
-        m_cursorLevel = static_cast<int>(nearest - m_levelMenus.begin()) + 1;
+        const float cameraY = GetCameraY();
+        m_cursorLevel = std::ranges::min(std::views::iota(1, kLevelCount + 1), {}, [this, cameraY](int level) {
+            return std::abs(PhoneCameraYFor(level) - cameraY);
+        });
     }
     m_dragDistance = 0;
 }
