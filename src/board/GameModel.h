@@ -81,10 +81,14 @@ public:
     // Levels (GameModelLevel.cpp).
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
-    /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. The
-    /// arcade board's goals come from its mode.
+    /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. A
+    /// goal of a food beyond the colours that the file names does not count, since it could never be met. The arcade
+    /// board's goals come from its mode.
     static bool DrawsABoard(const LevelTextFile& lines);
     static bool AsksForAnObjective(const LevelTextFile& lines);
+    static bool IsPlayable(const LevelTextFile& lines, bool arcade) {
+        return DrawsABoard(lines) && (arcade || AsksForAnObjective(lines));
+    }
     /// 0 is the arcade board.
     int GetCurrentLevelid() const { return m_levelId; }
     void SetCurrentLevelid(int id) { m_levelId = id; }

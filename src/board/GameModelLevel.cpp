@@ -68,12 +68,18 @@ bool GameModel::DrawsABoard(const LevelTextFile& lines) {
 
 bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
     std::array<int, kObjectiveKindCount> asked{};
-    ReadTagsFromTheEnd(lines, [&asked](const std::string& tag, int value) {
+    // A level that does not say plays with the colours of the level before, which may be all of them.
+    int colors = kMostColors;
+    ReadTagsFromTheEnd(lines, [&asked, &colors](const std::string& tag, int value) {
         const auto objective = std::ranges::find(kObjectives, tag, &ObjectiveInfo::levelTag);
         if (objective != kObjectives.end()) {
             asked[objective->kind] = value;
+        } else if (tag == "[possibleColors]") {
+            colors = std::clamp(value, kFewestColors, kMostColors);
         }
     });
+    // The pairs bring only the level's first colours of food, so a goal of another food could never be met.
+    std::fill(asked.begin() + colors, asked.begin() + kMostColors, 0);
     return std::ranges::any_of(asked, [](int amount) { return amount > 0; });
 }
 

@@ -76,14 +76,20 @@ std::string ZoUtils::LevelFileName(int level) {
 }
 
 LevelTextFile ZoUtils::SplitLevelText(std::string_view text) {
+    // The shipped levels end their lines in CR LF. Editors save them with line feeds alone, with carriage returns
+    // alone, with a stray CR before the CR LF, or without an end after the last line, and every one of those must read
+    // the same lines: a level's rows and tags are found by their place in the file.
     LevelTextFile lines;
     std::size_t start = 0;
     for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
          end = text.find_first_of("\r\n", start)) {
         lines.emplace_back(text.substr(start, end - start));
-        // Whatever follows a carriage return is taken for its line feed. A line feed alone, as most editors on a
-        // desktop save, ends its line just as well.
-        start = end + (text[end] == '\r' ? 2 : 1);
+        const std::size_t afterReturns = text.find_first_not_of('\r', end);
+        const bool returnsBeforeALineFeed = afterReturns != std::string_view::npos && text[afterReturns] == '\n';
+        start = returnsBeforeALineFeed ? afterReturns + 1 : end + 1;
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
     }
     return lines;
 }

@@ -68,7 +68,8 @@ public:
     /// Level 0 is the arcade board. A missing file has no lines.
     static LevelTextFile LoadLevelTextFile(int level);
     static std::string LevelFileName(int level);
-    /// Only a line that ends in a carriage return, with its line feed, or in a line feed alone counts.
+    /// A line ends in CR LF, in a line feed or a carriage return alone, or with the text; carriage returns that stand
+    /// before a line feed belong to its end.
     static LevelTextFile SplitLevelText(std::string_view text);
     /// The texture repeats over `size`. The sprite belongs to `parent`.
     static Sprite* CreateSpriteWithShader(const std::string& texturePath, const std::string& shaderName, Color colour,

@@ -21,7 +21,7 @@ std::vector<GameModel*> ModelsInPlay() {
 
 bool IsPlayableLevel(int level) {
     const LevelTextFile lines = ZoUtils::LoadLevelTextFile(level);
-    if (GameModel::DrawsABoard(lines) && (level == kArcadeBoard || GameModel::AsksForAnObjective(lines))) {
+    if (GameModel::IsPlayable(lines, /*arcade=*/level == kArcadeBoard)) {
         return true;
     }
     LogError(ZoUtils::LevelFileName(level) + " draws no board or asks for nothing: the level cannot be played");

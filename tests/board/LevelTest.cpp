@@ -42,7 +42,7 @@ TEST_F(Levels, EveryCharacterAndTagIsRead) {
     ExpectSoundBoard();
 }
 
-TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjective) {
+TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjectiveThatCanBeMet) {
     const Rows rows{"XRREEEEGYGX"};
     LevelTextFile blankGrid = DrawLevel(rows, {{"[destroy_red]", 3}});
     std::fill(blankGrid.begin() + 1, blankGrid.begin() + kRowCount, "");
@@ -61,6 +61,14 @@ TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjective) {
         {DrawLevel(rows, {{"[score]", 0}, {"[crate]", -4}}), true, false},
         {DrawLevel(rows, {{"[destroy_red]", 0}, {"[destroy_red]", 3}}), true, false},
         {DrawLevel(rows, {{"[destroy_red]", 3}, {"[destroy_red]", 0}}), true, true},
+        {DrawLevel(rows, {{"[possibleColors]", 3}, {"[destroy_blue]", 3}}), true, false},
+        {DrawLevel(rows, {{"[possibleColors]", 4}, {"[destroy_blue]", 3}}), true, false},
+        {DrawLevel(rows, {{"[possibleColors]", 5}, {"[destroy_blue]", 3}}), true, true},
+        {DrawLevel(rows, {{"[possibleColors]", 9}, {"[destroy_blue]", 3}}), true, true},
+        {DrawLevel(rows, {{"[possibleColors]", 3}, {"[destroy_purple]", 3}, {"[destroy_black]", 2}}), true, true},
+        {DrawLevel(rows, {{"[destroy_blue]", 3}}), true, true},
+        {DrawLevel(rows, {{"[possibleColors]", 3}, {"[possibleColors]", 5}, {"[destroy_blue]", 3}}), true, false},
+        {DrawLevel(rows, {{"[possibleColors]", 4}, {"[destroy_purple]", 3}}), true, true},
     };
     for (const auto& [file, drawsABoard, asks] : cases) {
         SCOPED_TRACE(testing::PrintToString(file));

@@ -41,13 +41,29 @@ TEST(Conversion, FindsATextWhateverItsCase) {
     EXPECT_EQ(ZoUtils::ContainsString("", "a"), nullptr);
 }
 
-TEST(LevelText, OnlyEndedLinesCountWhetherTheyEndInALineFeedOrACarriageReturn) {
-    EXPECT_THAT(ZoUtils::SplitLevelText("a\r\nb\r\nunended"), ElementsAre("a", "b"));
-    EXPECT_THAT(ZoUtils::SplitLevelText("a\nb\nunended"), ElementsAre("a", "b"));
-    EXPECT_THAT(ZoUtils::SplitLevelText("a\n\r\nb\n"), ElementsAre("a", "", "b"));
-    EXPECT_THAT(ZoUtils::SplitLevelText("A\rB\r"), ElementsAre("A", ""));
-    const std::vector<char> endsInALoneReturn{'A', '\r'};
-    EXPECT_THAT(ZoUtils::SplitLevelText({endsInALoneReturn.data(), endsInALoneReturn.size()}), ElementsAre("A"));
+TEST(LevelText, ReadsTheSameLinesWhateverEndsThem) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\r\nb\r\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"XEEX\r[moves]\r20\r", {"XEEX", "[moves]", "20"}},
+        {"a\n\r\nb\n", {"a", "", "b"}},
+        {"a\r\rb\r", {"a", "", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZoUtils::SplitLevelText(c.text), c.lines) << testing::PrintToString(std::string(c.text));
+    }
 }
 
 using Texts = GameTest;

@@ -37,19 +37,53 @@ private:
     std::filesystem::path m_assets;
 };
 
-TEST_F(LevelFiles, OneSavedWithLineFeedsAlonePlaysAsItWas) {
-    const std::string original = Read(4);
-    std::string lineFeedsOnly;
-    std::ranges::copy_if(original, std::back_inserter(lineFeedsOnly), [](char c) { return c != '\r'; });
-    Write(4, lineFeedsOnly);
-    ASSERT_NE(lineFeedsOnly, original);
+/// What a level asks for once it is laid out: its moves, its colours and every objective.
+std::vector<int> Asked() {
+    const GameModel& model = Player::Model();
+    std::vector<int> asked{model.GetMovesLeft(), model.GetPossibleColors()};
+    for (const ObjectiveInfo& objective : kObjectives) {
+        asked.push_back(model.GetObjective(objective.kind));
+    }
+    return asked;
+}
 
-    Open({.levelsWon = 3});
-    Me().StartLevel(4);
-    EXPECT_EQ(Player::Model().GetCurrentLevelid(), 4);
-    EXPECT_EQ(ZoUtils::SplitLevelText(lineFeedsOnly), ZoUtils::SplitLevelText(original));
-    EXPECT_GT(Player::Model().GetMovesLeft(), 0);
-    EXPECT_GT(Player::Model().GetScoreObjective(), 0);
+std::string WithLineEnds(const std::string& crLfText, std::string_view end, bool endsTheLastLine) {
+    std::string text;
+    for (std::size_t start = 0, found; (found = crLfText.find("\r\n", start)) != std::string::npos; start = found + 2) {
+        text += crLfText.substr(start, found - start);
+        text += end;
+    }
+    if (!endsTheLastLine) {
+        text.resize(text.size() - end.size());
+    }
+    return text;
+}
+
+TEST_F(LevelFiles, OneSavedByAnotherEditorPlaysAsItWas) {
+    // Level 100 ends on its crate objective, the line that an unended file used to lose.
+    const std::string original = Read(100);
+    ASSERT_TRUE(original.ends_with("[crate]\r\n10\r\n"));
+    Open({.levelsWon = 99});
+    Me().StartLevel(100);
+    const std::vector<int> asked = Asked();
+    ASSERT_EQ(Player::Model().GetObjective(ObjectiveCrates), 10);
+
+    struct Form {
+        const char* end;
+        bool endsTheLastLine;
+    };
+    for (const Form form : {Form{"\n", true}, Form{"\n", false}, Form{"\r", true}, Form{"\r", false},
+                            Form{"\r\r\n", true}, Form{"\r\n", false}}) {
+        const std::string saved = WithLineEnds(original, form.end, form.endsTheLastLine);
+        SCOPED_TRACE(testing::PrintToString(saved.substr(saved.size() - 12)));
+        Write(100, saved);
+        Open({.levelsWon = 99});
+        Me().StartLevel(100);
+        EXPECT_EQ(Player::Model().GetCurrentLevelid(), 100);
+        EXPECT_EQ(ZoUtils::SplitLevelText(saved), ZoUtils::SplitLevelText(original));
+        EXPECT_EQ(Asked(), asked);
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
 }
 
 TEST_F(LevelFiles, OneThatDrawsNoBoardCannotBeStartedAndCostsNothing) {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <numeric>
 
+#include "board/GameModel.h"
 #include "bot/Workers.h"
 #include "front/MapZones.h"
 
@@ -51,8 +52,8 @@ void DeclareOptions(CLI::App& parser, Request& request) {
 Trial TrialOfFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     const LevelTextFile file = ZoUtils::SplitLevelText(std::string(std::istreambuf_iterator<char>(stream), {}));
-    if (file.empty()) {
-        throw std::runtime_error(path.string() + " has no lines that end in CRLF");
+    if (!GameModel::IsPlayable(file, /*arcade=*/false)) {
+        throw std::runtime_error(path.string() + " draws no board or asks for nothing: the game would not start it");
     }
     const std::string name = path.stem().string();
     const int number = ZoUtils::to_int(name.substr(name.find_last_not_of("0123456789") + 1));

@@ -13,6 +13,10 @@ namespace {
 
 void EnterLevel(Harness& game, const Trial& trial) {
     if (trial.file.empty()) {
+        // The map would refuse it, with a line in the log that the trial then reports.
+        if (!IsPlayableLevel(trial.level)) {
+            return;
+        }
         ChooseBoard(trial.level, /*arcade=*/false);
     } else {
         Player::Model().SetCurrentLevelTextFile(trial.file);
