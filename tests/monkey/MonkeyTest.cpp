@@ -22,6 +22,9 @@ TEST_P(MonkeySeed, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeed, testing::Range(1U, 7U));
+// Seeds that once found something. On the computer: a controller's back button that skipped level 1's lesson left the
+// pair showing while the board first settled.
+INSTANTIATE_TEST_SUITE_P(Findings, MonkeySeed, testing::Values(10170U, 10527U, 10731U, 20631U));
 
 using LongMonkey = MonkeyRun;
 
