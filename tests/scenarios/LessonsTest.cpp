@@ -268,6 +268,23 @@ TEST_F(Lessons, LevelOnesPairGoesWhileTheBoardFirstSettlesAfterASkip) {
     }
 }
 
+TEST_F(Lessons, AnEnterLetGoBehindTheBuyingLessonsStoreGoesNoFurther) {
+    Reach(9);
+    // Held from before the store opened, whose offer answers presses only.
+    Game().KeyDown(Key::Enter);
+    Game().TapPicture("DeathTouchIcon.png");
+    ASSERT_EQ(Game().FindPictures("IapBgLabel.png").size(), 1);
+    Game().KeyUp(Key::Enter);
+    Game().Seconds(1);
+    EXPECT_FALSE(Player::Controller().IsTicking());
+    EXPECT_FALSE(Player::Controller().IsPairVisible());
+    EXPECT_TRUE(Player::Controller().GetDarkBg()->IsVisible());
+
+    Game().TapPicture("IapBgLabel.png");
+    Game().Seconds(1);
+    EXPECT_TRUE(Me().Sees("HelperDeathTouchText"));
+}
+
 TEST_F(Lessons, OneWhoseBoardLacksItsBlockIsSkipped) {
     for (const int level : {2, 3, 5, 6, 8, 10, 12, 14}) {
         SCOPED_TRACE(level);
