@@ -167,9 +167,11 @@ void GameViewController::ResumePlay(bool showPairs) {
             continue;
         }
         player.controller->ToggleTickState(true);
-        // On a board that is still settling, it is the end of the chain that brings the pair back.
-        if (showPairs && player.controller->IsPairInPlay()) {
-            player.controller->SetPairVisible(true);
+        // On a board that is still settling, it is the end of the chain that brings the pair back. So it is too for the
+        // pair that the first lesson hands over before the board has ever settled, once the lesson is skipped.
+        const bool inPlay = player.controller->IsPairInPlay();
+        if (showPairs || !inPlay) {
+            player.controller->SetPairVisible(inPlay);
         }
     }
 }

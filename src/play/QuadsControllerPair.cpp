@@ -39,8 +39,10 @@ bool IsAnchor(const Quad& block) {
 // Where the pair is.
 
 bool QuadsController::IsPairInPlay() const {
-    // The first lesson hands the player the pair before the tick has ever run.
-    return m_pairInPlay || (m_tutorialManager->GetTutorialState() <= TapToRotate && m_model->GetCurrentLevelid() == 1);
+    // The first lesson hands the player the pair before the tick has ever run, and takes it back as it ends.
+    const TutorialManager& lesson = *m_tutorialManager;
+    return m_pairInPlay ||
+           (lesson.GetInitialized() && lesson.GetTutorialState() <= TapToRotate && m_model->GetCurrentLevelid() == 1);
 }
 
 void QuadsController::SetPairVisible(bool visible) {

@@ -199,6 +199,10 @@ void TutorialManager::ShowNextTutorial(bool fromButton) {
     if (justShown || (m_state == LineWarning && m_handCycles <= 0)) {
         return;
     }
+    // A key let go behind a panel is no Next, as a press of the button is none.
+    if (m_menuPrompt && m_gameOverLabel && IsBehindAPanel()) {
+        return;
+    }
     AudioManager::FeedbackAction("success");
     SendEvent(events::kTutorialNextUserActivated, fromButton ? 1 : 0);
 

@@ -1,6 +1,8 @@
 #include "foundation/Events.h"
+#include "foundation/InputCommand.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
+#include "game_screen/GameViewController.h"
 #include "play/TutorialManager.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
@@ -28,6 +30,19 @@ protected:
     static TutorialState State() { return Tutorial().GetTutorialState(); }
     static bool IsRecorded(int level) { return Store().GetBool(keys::LevelTutorialCompleted(level)); }
     static Vec2 Middle() { return VisibleArea().Center(); }
+
+    /// Counts, frame by frame once the lesson is over, the frames in which the pair shows and moves while its board is
+    /// still settling.
+    HarnessOptions Watched(HarnessOptions options) {
+        options.afterFrame = [this] {
+            if (GameViewController::IsRunningScene() && State() == TutorialEnded) {
+                const QuadsController& pair = Player::Controller();
+                m_framesShownWhileSettling += pair.IsPairVisible() && pair.IsTicking() && !pair.IsPairInPlay();
+            }
+        };
+        return options;
+    }
+    int m_framesShownWhileSettling = 0;
 
     void WaitForThePair() {
         Me().WaitUntil([] { return Player::Controller().IsPairInPlay() && Player::Controller().IsPairVisible(); },
@@ -222,6 +237,52 @@ TEST_F(Lessons, ASkippedLessonLeavesAPlayableLevelAndDoesNotComeBack) {
     Me().Press("GameExitButtonText");
     Enter(kLessons.back().level);
     EXPECT_FALSE(Tutorial().IsVisible());
+}
+
+TEST_F(Lessons, LevelOnesPairGoesWhileTheBoardFirstSettlesAfterASkip) {
+    struct Case {
+        const char* how;
+        bool computer;
+        int columns;  ///< moved before the skip
+        void (*skip)(Harness&);
+    };
+    for (const auto& [how, computer, columns, skip] : {
+             Case{"skip button", false, 0, [](Harness& game) { game.TapPicture("XButtonNormal.png"); }},
+             Case{"back key after a move", false, -3, [](Harness& game) { game.Stroke(Key::Back); }},
+             Case{"controller's back button", true, 0, [](Harness& game) { game.PadButton(1, commands::kBack); }},
+         }) {
+        SCOPED_TRACE(how);
+        const SavedGame firstTime{.lessonsDone = false};
+        Start(Watched(computer ? OnComputer(firstTime) : OnPhone(firstTime)));
+        // A block that floats until the board first settles, which then takes a while.
+        Enter(1, {.board = DrawLevel({"XYEEEEEEEEX", "XEEEEEEEEEX"}, {{"[moves]", 30}, {"[destroy_red]", 15}})});
+        Swipe(columns);
+        ASSERT_TRUE(Player::Controller().IsPairVisible());
+        m_framesShownWhileSettling = 0;
+        skip(Game());
+        ASSERT_EQ(State(), TutorialEnded);
+        WaitForThePair();
+        EXPECT_EQ(m_framesShownWhileSettling, 0);
+        Me().Drop(ColorBlack, ColorBlack, 5);
+        EXPECT_EQ(Game().Count(events::kObjectiveMovesUsed), 1);
+    }
+}
+
+TEST_F(Lessons, AnEnterLetGoBehindTheBuyingLessonsStoreGoesNoFurther) {
+    Reach(9);
+    // Held from before the store opened, whose offer answers presses only.
+    Game().KeyDown(Key::Enter);
+    Game().TapPicture("DeathTouchIcon.png");
+    ASSERT_EQ(Game().FindPictures("IapBgLabel.png").size(), 1);
+    Game().KeyUp(Key::Enter);
+    Game().Seconds(1);
+    EXPECT_FALSE(Player::Controller().IsTicking());
+    EXPECT_FALSE(Player::Controller().IsPairVisible());
+    EXPECT_TRUE(Player::Controller().GetDarkBg()->IsVisible());
+
+    Game().TapPicture("IapBgLabel.png");
+    Game().Seconds(1);
+    EXPECT_TRUE(Me().Sees("HelperDeathTouchText"));
 }
 
 TEST_F(Lessons, OneWhoseBoardLacksItsBlockIsSkipped) {
