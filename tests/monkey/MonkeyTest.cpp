@@ -24,8 +24,9 @@ TEST_P(MonkeySeed, BreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeed, testing::Range(1U, 7U));
 // Seeds that once found something. On the computer: a controller's back button that skipped level 1's lesson left the
 // pair showing while the board first settled. On the phone (80521): an enter key let go behind the buying lesson's
-// store went on with the lesson, and the pair was playable behind the store.
-INSTANTIATE_TEST_SUITE_P(Findings, MonkeySeed, testing::Values(10170U, 10527U, 10731U, 20631U, 80521U));
+// store went on with the lesson, and the pair was playable behind the store. With 2034 the second player's board won
+// while the monkey dropped the first player's pair, which then never landed.
+INSTANTIATE_TEST_SUITE_P(Findings, MonkeySeed, testing::Values(2034U, 10170U, 10527U, 10731U, 20631U, 80521U));
 
 using LongMonkey = MonkeyRun;
 

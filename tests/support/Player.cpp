@@ -244,7 +244,8 @@ void Player::Drop(QuadColors first, QuadColors second, int column) {
         m_game.Stroke(leftColumn() < column ? Key::D : Key::A);
     }
     m_game.KeyDown(Key::S);
-    WaitUntil([&controller] { return !controller.IsPairInPlay(); }, "the landing");
+    // With two players the other board may end the level first, and that holds this pair where it is.
+    WaitUntil([&controller] { return !controller.IsPairInPlay() || !controller.IsTicking(); }, "the landing");
     m_game.KeyUp(Key::S);
 }
 

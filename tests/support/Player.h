@@ -74,7 +74,8 @@ public:
     void WaitOutIntro();
     static QuadsController& Controller(int player = 1);
     static GameModel& Model(int player = 1);
-    /// Colours player 1's pair, steers its left block to the column, and holds the drop key until it has landed.
+    /// Colours player 1's pair, steers its left block to the column, and holds the drop key until it has landed or the
+    /// level has ended.
     void Drop(QuadColors first, QuadColors second, int column);
 
     /// Runs frames until the condition holds; `what` is for the exception.
