@@ -46,6 +46,13 @@ float LevelSelectionScreenViewController::PhoneCameraYFor(int level) const {
     return VisibleArea().Bottom() + m_levelMenus[level - 1]->Y() + VisibleArea().size.y / 4;
 }
 
+/// Whether the level stands between the bars, which stay on the screen while the map moves behind them.
+bool LevelSelectionScreenViewController::IsLevelInView(int level) const {
+    const float onFirstScreen = m_levelMenus[level - 1]->Y() - GetScroll();
+    return onFirstScreen > m_bottomBar->Y() + m_bottomBar->Height() / 2 &&
+           onFirstScreen < m_topBar->Y() - m_topBar->Height() / 2;
+}
+
 void LevelSelectionScreenViewController::MoveCameraToNextZone() {
     MoveCameraWithinMap(GetCameraY() + GetZoneJump());
 }
