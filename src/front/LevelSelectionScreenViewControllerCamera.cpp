@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "economy/StoreMenuManager.h"
 #include "foundation/StoreKeys.h"
@@ -111,10 +110,15 @@ void LevelSelectionScreenViewController::OnTouchMoved(const Touch& touch) {
 void LevelSelectionScreenViewController::OnTouchEnded(const Touch& /*touch*/) {
     // The keys go on from a level in view: the one that stands where a placement of the camera would put it.
     if (m_dragDistance >= kDragThreshold && !ZoUtils::IsComputer()) {
-        const float cameraY = GetCameraY();
-        m_cursorLevel = std::ranges::min(std::views::iota(1, kLevelCount + 1), {}, [this, cameraY](int level) {
+        const auto away = [this, cameraY = GetCameraY()](int level) {
             return std::abs(PhoneCameraYFor(level) - cameraY);
-        });
+        };
+        m_cursorLevel = 1;
+        for (int level = 2; level <= kLevelCount; ++level) {
+            if (away(level) < away(m_cursorLevel)) {
+                m_cursorLevel = level;
+            }
+        }
     }
     m_dragDistance = 0;
 }
