@@ -116,6 +116,7 @@ private:
     void MoveCameraToPreviousZone();
     void MoveCameraWithinMap(float y);
     float PhoneCameraYFor(int level) const;
+    bool IsLevelInView(int level) const;
     float GetZoneJump() const;
     float GetCameraY() const;
     void SetCameraY(float y);

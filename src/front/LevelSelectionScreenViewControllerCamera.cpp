@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "economy/StoreMenuManager.h"
 #include "foundation/StoreKeys.h"
@@ -44,6 +43,13 @@ void LevelSelectionScreenViewController::SetCameraPositionLastLevelLoaded(float 
 /// A phone's camera shows the level a quarter of the way up the screen, and what lies ahead of it.
 float LevelSelectionScreenViewController::PhoneCameraYFor(int level) const {
     return VisibleArea().Bottom() + m_levelMenus[level - 1]->Y() + VisibleArea().size.y / 4;
+}
+
+/// Whether the level stands between the bars, which stay on the screen while the map moves behind them.
+bool LevelSelectionScreenViewController::IsLevelInView(int level) const {
+    const float onFirstScreen = m_levelMenus[level - 1]->Y() - GetScroll();
+    return onFirstScreen > m_bottomBar->Y() + m_bottomBar->Height() / 2 &&
+           onFirstScreen < m_topBar->Y() - m_topBar->Height() / 2;
 }
 
 void LevelSelectionScreenViewController::MoveCameraToNextZone() {
@@ -104,10 +110,15 @@ void LevelSelectionScreenViewController::OnTouchMoved(const Touch& touch) {
 void LevelSelectionScreenViewController::OnTouchEnded(const Touch& /*touch*/) {
     // The keys go on from a level in view: the one that stands where a placement of the camera would put it.
     if (m_dragDistance >= kDragThreshold && !ZoUtils::IsComputer()) {
-        const float cameraY = GetCameraY();
-        m_cursorLevel = std::ranges::min(std::views::iota(1, kLevelCount + 1), {}, [this, cameraY](int level) {
+        const auto away = [this, cameraY = GetCameraY()](int level) {
             return std::abs(PhoneCameraYFor(level) - cameraY);
-        });
+        };
+        m_cursorLevel = 1;
+        for (int level = 2; level <= kLevelCount; ++level) {
+            if (away(level) < away(m_cursorLevel)) {
+                m_cursorLevel = level;
+            }
+        }
     }
     m_dragDistance = 0;
 }

@@ -81,7 +81,14 @@ void LevelSelectionScreenViewController::MoveCursor(const InputCommand& command)
     if (m_cursorLevel == from) {
         return;
     }
-    if (ZoneOf(m_cursorLevel) > ZoneOf(from)) {
+    if (!ZoUtils::IsComputer()) {
+        // A phone's camera stands wherever the last level played or a drag left it, not on a zone, and a zone is
+        // taller than the space between the bars: a jump of a zone's height, or a walk down a zone, would take the
+        // cursor out of view, and Enter would open a level unseen.
+        if (ZoneOf(m_cursorLevel) != ZoneOf(from) || !IsLevelInView(m_cursorLevel)) {
+            MoveCameraWithinMap(PhoneCameraYFor(m_cursorLevel));
+        }
+    } else if (ZoneOf(m_cursorLevel) > ZoneOf(from)) {
         MoveCameraToNextZone();
     } else if (ZoneOf(m_cursorLevel) < ZoneOf(from)) {
         MoveCameraToPreviousZone();

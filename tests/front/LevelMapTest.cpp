@@ -304,17 +304,35 @@ TEST_F(LevelMap, OnAPhoneTheKeysStartAtTheLevelInViewAndNeverLeaveTheMap) {
 }
 
 TEST_F(LevelMap, OnAPhoneTheKeysGoOnFromALevelInViewAfterADrag) {
-    Open(OnPhone(SavedGame{.levelsWon = 40}));
-    for (const float drag : {250.0f, -250.0f}) {
-        Game().Drag(VisibleArea().Center(), {0, drag}, /*steps=*/4);
-        Game().Drag(VisibleArea().Center(), {0, drag}, /*steps=*/4);
+    // Enter opens a level whose button shows between the bars, over ground.
+    const auto opensALevelInView = [this](const std::string& story) {
         Game().ForgetEvents();
         Type({Key::Enter});
         const std::vector<std::string> opened = Game().Payloads(events::kAnalyticsLevelClick);
-        ASSERT_THAT(opened, testing::SizeIs(1)) << drag;
+        ASSERT_THAT(opened, testing::SizeIs(1)) << story;
         const std::string level = opened[0].substr(0, opened[0].find('|'));
-        EXPECT_TRUE(Game().FindText(level)) << "level " << level << " is in view";
+        const Label* number = Game().FindText(level);
         Type({Key::Back});
+        ASSERT_TRUE(number) << story << ": level " << level << " is out of view";
+        const float y = number->GetScreenBox().Center().y;
+        const float bar = Game().FindPicture("InGameTopUiObjectives.png")->GetScreenBox().size.y;
+        EXPECT_TRUE(y > VisibleArea().Bottom() + bar && y < VisibleArea().Top() - bar) << story << ": level " << level;
+        EXPECT_TRUE(GroundCoversTheScreen()) << story;
+    };
+    // The map shows level 60 a quarter up the screen, and each drag moves it 250 points up: one leaves level 51 in
+    // view, ten steps up from which lie in the next zone; two leave 52, ten steps down from which lie in the zone
+    // below. Ten steps down from 60 lead off the screen within the zone.
+    for (const auto& [drags, key] : {std::pair{0, Key::Down}, {1, Key::Up}, {2, Key::Down}}) {
+        Open(OnPhone(SavedGame{.levelsWon = 60}));
+        std::string story = std::to_string(drags) + " drags";
+        for (int drag = 0; drag < drags; ++drag) {
+            Game().Drag(VisibleArea().Center(), {0, 250}, /*steps=*/4);
+        }
+        opensALevelInView(story);
+        for (int step = 0; step < 10; ++step) {
+            Type({key});
+        }
+        opensALevelInView(story + (key == Key::Up ? " and ten steps up" : " and ten steps down"));
     }
 }
 

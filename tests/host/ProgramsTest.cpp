@@ -125,5 +125,16 @@ TEST_F(LongPrograms, AnInstalledGameRunsFromItsPrefix) {
     EXPECT_TRUE(fs::exists(TemporaryPath("data/crumb-quest/crumb-quest-computer.db")));
 }
 
+/// The sanitizers' builds take the release build's assets, and the game finds them from its own folder all the same.
+/// What the graphics driver keeps at exit is not the game's to free.
+using Programs = LongPrograms;
+
+TEST_F(Programs, TheGameStartsFromItsBuildsFolder) {
+    const Outcome outcome = RunAndEnd(kOffscreen + "ASAN_OPTIONS=detect_leaks=0", kProgram, "--window 360x640");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, testing::Contains("Screen size: 360.000000 640.000000"));
+    EXPECT_THAT(outcome.errors, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace crumb
