@@ -1,6 +1,8 @@
 #include "economy/Inventory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/core/Numbers.h"
@@ -14,15 +16,23 @@ void SetLives(int lives) {
     Store().SetInt(keys::kLives, std::clamp(lives, 0, kMaxLives));
 }
 
+int ReadStock(const std::string& key) {
+    return std::max(Store().GetInt(key), 0);
+}
+
+void AddToStock(const std::string& key, int change) {
+    Store().SetInt(key, std::max(ClampToInt(std::int64_t{ReadStock(key)} + change), 0));
+}
+
 }  // namespace
 
 int Coins() {
-    // A store that was damaged or edited by hand may hold a debt, which no purchase ever made.
-    return std::max(Store().GetInt(keys::kCoins), 0);
+    return std::clamp(Store().GetInt(keys::kCoins), 0, kMostCoinsShown);
 }
 
 void AddCoins(int change) {
-    Store().SetInt(keys::kCoins, std::max(ClampToInt(std::int64_t{Coins()} + change), 0));
+    // More than the counters show would be shown cut off.
+    Store().SetInt(keys::kCoins, std::clamp(ClampToInt(std::int64_t{Coins()} + change), 0, kMostCoinsShown));
     SendEvent(events::kInventoryCoinsUpdated, change);
 }
 
@@ -40,6 +50,22 @@ void GiveLife() {
 
 void RefillLives() {
     SetLives(kMaxLives);
+}
+
+int HelperStock(int number) {
+    return ReadStock(keys::HelperStock(number));
+}
+
+void AddHelpers(int number, int change) {
+    AddToStock(keys::HelperStock(number), change);
+}
+
+int PowerUpStock(int number) {
+    return ReadStock(keys::PowerUpStock(number));
+}
+
+void AddPowerUps(int number, int change) {
+    AddToStock(keys::PowerUpStock(number), change);
 }
 
 }  // namespace crumb::inventory

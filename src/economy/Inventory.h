@@ -1,9 +1,13 @@
 #pragma once
 
-/// The player's coins and lives, which live in the settings store.
+/// What the player owns, which lives in the settings store. Each value is read into its range here, whatever a store
+/// that was damaged or edited by hand may hold, and nothing is written back until play changes it.
 namespace crumb::inventory {
 
-/// Never below 0.
+/// The level map's counter has room for five digits before the heart.
+inline constexpr int kMostCoinsShown = 99'999;
+
+/// 0 to kMostCoinsShown.
 int Coins();
 /// Adds or, when negative, spends, and announces the change.
 void AddCoins(int change);
@@ -18,5 +22,11 @@ inline bool HasAllLives() {
 void TakeLife();
 void GiveLife();
 void RefillLives();
+
+/// Helpers are numbered 1 to 4, power-ups 1 to 3. A stock is never below 0.
+int HelperStock(int number);
+void AddHelpers(int number, int change);
+int PowerUpStock(int number);
+void AddPowerUps(int number, int change);
 
 }  // namespace crumb::inventory

@@ -96,12 +96,12 @@ std::optional<int> StoreMenu::Deliver() const {
     }
     if (const HelperInfo* helper = FindHelper(m_iconName)) {
         const int number = HelperNumber(helper->kind);
-        Store().AddToInt(keys::HelperStock(number), m_quantity);
+        inventory::AddHelpers(number, m_quantity);
         return number;
     }
     for (int number = 1; number <= kStarterCount; ++number) {
         if (m_iconName == StarterIcon(number)) {
-            Store().AddToInt(keys::PowerUpStock(number), m_quantity);
+            inventory::AddPowerUps(number, m_quantity);
             return number;
         }
     }

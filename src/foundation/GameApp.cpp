@@ -30,9 +30,10 @@ bool GameApp::OnLaunch() {
         engine.CreateView("Crumb Quest");
     }
     engine.SetFrameInterval(1.0f / 60);
-    engine.GetView().SetDesignResolution(m_designSize, UsableWindow(window, m_designSize),
+    const Vec2 usable = UsableWindow(window, m_designSize);
+    engine.GetView().SetDesignResolution(m_designSize, usable,
                                          ZoUtils::IsComputer() ? View::Fit::ShowWhole : View::Fit::FillAndCrop);
-    ChooseAssets(window);
+    ChooseAssets(usable);
     if (ZoUtils::IsDebug()) {
         engine.ShowFrameStatistics(ZoUtils::GetFont());
     }
@@ -41,13 +42,14 @@ bool GameApp::OnLaunch() {
     return true;
 }
 
-void GameApp::ChooseAssets(Vec2 windowSize) const {
-    // A background spans a phone's design and its screen, but only a part of the computer variant's.
+void GameApp::ChooseAssets(Vec2 usableWindow) const {
+    // A background spans a phone's design and the part of the window that the design is drawn in, not the bars beside
+    // it: the same design at the same height needs the same pictures. It spans only a part of the computer variant's.
     float widthInPoints = m_designSize.x;
-    float widthInPixels = windowSize.x;
+    float widthInPixels = usableWindow.x;
     if (ZoUtils::IsComputer()) {
         widthInPoints = kBackgroundWidthInUnits;
-        widthInPixels = widthInPoints * std::min(windowSize.x / m_designSize.x, windowSize.y / m_designSize.y);
+        widthInPixels = widthInPoints * std::min(usableWindow.x / m_designSize.x, usableWindow.y / m_designSize.y);
     }
     const AssetsSizeLoaded size = ChooseAssetsSize(ZoUtils::GetAspectRatio(), widthInPixels);
     const AssetClass& assets = DescribeAssets(size);

@@ -21,7 +21,7 @@ public:
     void OnForeground() override;
 
 private:
-    void ChooseAssets(Vec2 windowSize) const;
+    void ChooseAssets(Vec2 usableWindow) const;
 
     BuildSettings m_settings;
     SceneFactory m_firstScene;

@@ -3,9 +3,9 @@
 #include "board/GameModel.h"
 #include "board/ModelAccessor.h"
 #include "board/MultiplayerLocal.h"
+#include "economy/Inventory.h"
 #include "engine/core/Log.h"
 #include "foundation/SceneAccessor.h"
-#include "foundation/StoreKeys.h"
 #include "foundation/ZoUtils.h"
 #include "game_screen/GameViewController.h"
 
@@ -53,7 +53,7 @@ void LayOutBoards(int starterPowerUp) {
     }
     // The prompt took it from the stock when the level was confirmed; a board without room for it must not cost it.
     if (starterPowerUp > 0 && !starterPlaced) {
-        Store().AddToInt(keys::PowerUpStock(starterPowerUp), 1);
+        inventory::AddPowerUps(starterPowerUp, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ZoUtils.h"
 #include "front/Entrance.h"
 #include "front/LevelSelectionScreenViewController.h"
+#include "game_screen/LevelRecords.h"
 #include "overlays/MenuPrompt.h"
 
 namespace crumb {
@@ -157,7 +158,7 @@ void LevelSelectionScreenViewController::CreateLevelButton(Vec2 position) {
     result->SetBold();
     PopIn(*result);
     m_percentageLabels.push_back(result);
-    ShowPercentage(level, Store().GetInt(keys::LevelPercentage(level)));
+    ShowPercentage(level, StoredPercentage(level));
 
     Label* number = AddChild(MakeLabel(ZoUtils::to_string(level), 1.5f * fontSize, kOutline), kDecorationZ);
     number->SetPosition(position);

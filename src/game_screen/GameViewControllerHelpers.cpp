@@ -4,7 +4,6 @@
 #include "economy/StoreMenuManager.h"
 #include "economy/StoreOffers.h"
 #include "foundation/Events.h"
-#include "foundation/StoreKeys.h"
 #include "game_screen/GameViewController.h"
 #include "overlays/MenuPrompt.h"
 
@@ -34,7 +33,7 @@ void GameViewController::HelperButtonSelected(HelperKind kind, bool hideSkip) {
         IsStoreOpen()) {
         return;
     }
-    if (Store().GetInt(keys::HelperStock(HelperNumber(kind))) > 0) {
+    if (inventory::HelperStock(HelperNumber(kind)) > 0) {
         StartHelperMode(kind, hideSkip);
     } else {
         OfferHelper(kind);
@@ -64,7 +63,7 @@ void GameViewController::OfferHelper(HelperKind kind) {
 
 void GameViewController::OnHelperUsed(int number) {
     if (IsHelperNumber(number)) {
-        Store().AddToInt(keys::HelperStock(number), -1);
+        inventory::AddHelpers(number, -1);
         m_helperBar.ShowStocks();
     }
 }

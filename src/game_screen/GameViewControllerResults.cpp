@@ -2,7 +2,6 @@
 
 #include "economy/AdsManager.h"
 #include "foundation/Events.h"
-#include "foundation/StoreKeys.h"
 #include "game_screen/GameViewController.h"
 #include "game_screen/LevelRecords.h"
 
@@ -14,7 +13,7 @@ void GameViewController::UpdatePercentageLevel() {
     const int percentage =
         std::min(100, ZoUtils::CalculatePercentageFloor(static_cast<float>(score), static_cast<float>(target)));
 
-    const bool firstCompletion = m_winner && Store().GetInt(keys::LevelPercentage(LevelId())) == 0;
+    const bool firstCompletion = m_winner && StoredPercentage(LevelId()) == 0;
     m_endPanel.SetVideoVisible(firstCompletion && m_adsManager->IsAdMobBannerAvailable());
     if (Mode().classic) {
         return;
@@ -33,7 +32,7 @@ void GameViewController::UpdateHighScore() {
         return;
     }
     // The map has stored this win's percentage by now.
-    const std::string percentage = ZoUtils::to_string(Store().GetInt(keys::LevelPercentage(LevelId())));
+    const std::string percentage = ZoUtils::to_string(StoredPercentage(LevelId()));
     m_endPanel.ShowBest(TextOf("GameBestText") + percentage + "%   " + TextOf("GameScoreText") + " " + best);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Inventory.h"
 #include "foundation/StoreKeys.h"
 #include "game_screen/ScreenLayout.h"
 
@@ -81,7 +82,7 @@ void HelperBar::SetUpForLevel() {
 void HelperBar::ShowStocks() {
     for (const HelperInfo& info : kHelpers) {
         const Helper& helper = m_helpers[info.kind];
-        const int stock = Store().GetInt(keys::HelperStock(HelperNumber(info.kind)));
+        const int stock = inventory::HelperStock(HelperNumber(info.kind));
         helper.countLabel->SetText(ZoUtils::to_string(stock));
         helper.countLabel->SetVisible(stock > 0);
         helper.plusLabel->SetVisible(stock <= 0);

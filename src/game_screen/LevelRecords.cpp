@@ -4,6 +4,7 @@
 #include <array>
 
 #include "economy/HelperKind.h"
+#include "economy/Inventory.h"
 #include "economy/StoreOffers.h"
 #include "foundation/GameSharing.h"
 #include "foundation/StoreKeys.h"
@@ -42,6 +43,11 @@ bool Unlock(const std::string& key) {
 
 }  // namespace
 
+int StoredPercentage(int level) {
+    constexpr int kWhole = 100;
+    return std::clamp(Store().GetInt(keys::LevelPercentage(level)), 0, kWhole);
+}
+
 bool HasLeaderboard(int level, GameMode mode) {
     return level <= kLastLeaderboard && !mode.classic;
 }
@@ -77,7 +83,7 @@ std::optional<std::string> GrantMilestone(int level) {
     }
     for (const StarterMilestone& milestone : kStarterMilestones) {
         if (milestone.level == level && Unlock(keys::StarterUnlocked(milestone.number))) {
-            Store().AddToInt(keys::PowerUpStock(milestone.number), 1);
+            inventory::AddPowerUps(milestone.number, 1);
             return StarterIcon(milestone.number);
         }
     }
@@ -86,7 +92,7 @@ std::optional<std::string> GrantMilestone(int level) {
 
 void RestoreStarterSlots() {
     for (const auto& [level, number] : kStarterMilestones) {
-        if (Store().GetInt(keys::LevelPercentage(level)) > 0) {
+        if (StoredPercentage(level) > 0) {
             Store().SetBool(keys::StarterUnlocked(number), true);
         }
     }

@@ -9,6 +9,9 @@ namespace crumb {
 
 // What a finished level leaves in the store and with the game services. The percentages are the level map's to keep.
 
+/// The level's best percentage, 0 to 100 whatever a store that was damaged or edited by hand holds.
+int StoredPercentage(int level);
+
 bool HasLeaderboard(int level, GameMode mode);
 
 /// Keeps the score if it is the level's best, reports the best, and returns it.

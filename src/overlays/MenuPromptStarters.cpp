@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/Inventory.h"
 #include "economy/StoreOffers.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Events.h"
@@ -88,7 +89,7 @@ void MenuPrompt::RefreshStarters() {
         if (unlocked) {
             slot.button->SetPictures(StarterIcon(number), StarterIcon(number));
         }
-        const int stock = Store().GetInt(keys::PowerUpStock(number));
+        const int stock = inventory::PowerUpStock(number);
         slot.countLabel->SetText(ZoUtils::to_string(stock));
         slot.countLabel->SetVisible(unlocked && stock != 0);
         slot.plusLabel->SetVisible(unlocked && stock == 0);

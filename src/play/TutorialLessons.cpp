@@ -4,7 +4,6 @@
 #include "board/GameModel.h"
 #include "economy/HelperKind.h"
 #include "economy/Inventory.h"
-#include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
 #include "play/TutorialManager.h"
 
@@ -121,7 +120,7 @@ void TutorialManager::SetupGenericTutorialUi(const QuadList& highlighted, int gh
 }
 
 void TutorialManager::SetupBuyingLesson(const Lesson& lesson) {
-    if (Store().GetInt(keys::HelperStock(HelperNumber(DeathTouch))) >= 1) {
+    if (inventory::HelperStock(HelperNumber(DeathTouch)) >= 1) {
         CompleteTutorialPerLevel(lesson.level);
         EndTutorial(/*skipped=*/true, /*notify=*/false);
         return;

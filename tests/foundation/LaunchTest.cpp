@@ -34,7 +34,15 @@ TEST_F(Launch, FitsTheDesignAndThePicturesToTheWindow) {
         // Wider than the design: all of it shows, with bars at the sides.
         {{1000, 1200}, false, 1, Med, 1200 / 465.f, {465, 600}},
         {{800, 600}, false, 4, Small, 800 / 465.f, {465, 640}},
-        {{1280, 720}, false, 4, Large, 1600 / 465.f, {465, 640}},
+        // Each picks the pictures of the upright window of its height, in which the design is drawn as large.
+        {{1280, 720}, false, 4, Small, 800 / 465.f, {465, 640}},
+        {{405, 720}, false, 4, Small, 800 / 465.f, {360, 640}},
+        {{1920, 1080}, false, 4, Small, 800 / 465.f, {465, 640}},
+        {{608, 1080}, false, 4, Small, 800 / 465.f, {360.3, 640}},
+        {{2560, 1440}, false, 4, Med, 1200 / 465.f, {465, 640}},
+        {{810, 1440}, false, 4, Med, 1200 / 465.f, {360, 640}},
+        {{3840, 2160}, false, 4, Large, 1600 / 465.f, {465, 640}},
+        {{1215, 2160}, false, 4, Large, 1600 / 465.f, {360, 640}},
         {{1280, 720}, true, 4, Small, 800 / 465.f, {1138, 640}},
         {{3840, 2160}, true, 4, Large, 1600 / 465.f, {1138, 640}},
         {{1080, 2340}, true, 4, Small, 800 / 465.f, {1138, 640}},

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kKills = 200;
 constexpr int kLevelsWon = 20;
-constexpr int kCoinsAtFirst = 1'000'000;
+/// Enough for every purchase, and room below the most coins for every win.
+constexpr int kCoinsAtFirst = 90'000;
 constexpr int kCoinsForAWin = 8;
 constexpr int kCoinsForAStarter = 50;
 

@@ -44,6 +44,88 @@ TEST_F(Belongings, ADebtOfCoinsInTheStoreCountsAsNone) {
     EXPECT_EQ(Store().GetInt(keys::kCoins), 2) << "a quarter's pay";
 }
 
+TEST_F(Belongings, ADamagedStoreShowsInRangeAndStaysAsItWasUntilPlayChangesIt) {
+    struct Result {
+        int level;
+        std::int64_t stored;
+        std::string shown;
+    };
+    const std::vector<Result> results = {
+        {1, 999'999'999, "100%"}, {2, -50, "0%"}, {3, 2'147'483'647, "100%"}, {4, 999'999'999'999, "100%"}};
+    constexpr std::int64_t kHoard = 999'999'999'999;
+    Start(Kept(OnPhone(SavedGame{.levelsWon = 20, .more = [&](SettingsStore& store) {
+                                     for (const auto& [level, stored, shown] : results) {
+                                         store.SetInt64(keys::LevelPercentage(level), stored);
+                                     }
+                                     store.SetInt64(keys::kCoins, kHoard);
+                                     store.SetInt(keys::HelperStock(1), -7);
+                                     store.SetInt(keys::PowerUpStock(1), -7);
+                                 }})));
+    Me().GoToMap();
+    EXPECT_TRUE(Game().FindText("99999"));
+    std::vector<std::string> clicks;
+    for (const auto& [level, stored, shown] : results) {
+        Me().TapLevel(level);
+        Game().TapPicture("XButtonNormal.png");
+        clicks.push_back(std::to_string(level) + "|" + shown);
+    }
+    EXPECT_EQ(Game().Payloads(events::kAnalyticsLevelClick), clicks);
+
+    Me().TapLevel(21);
+    EXPECT_TRUE(Me().Sees("MenuPromptStartLevelText"));
+    EXPECT_FALSE(Game().FindText("-7")) << "the first starter's stock";
+    Game().TapPicture("XButtonNormal.png");
+    Me().StartLevel(21, {.board = EasyBoard()});
+    Game().TapPicture("DeathTouchIcon.png");
+    EXPECT_TRUE(Game().FindPicture("IapBgLabel.png")) << "no helper is left to use";
+    EXPECT_TRUE(Game().FindText("99999"));
+
+    Stop();
+    const SettingsStore kept(TemporaryPath("store"));
+    for (const auto& [level, stored, shown] : results) {
+        EXPECT_EQ(kept.GetInt64(keys::LevelPercentage(level)), stored) << level;
+    }
+    EXPECT_EQ(kept.GetInt64(keys::kCoins), kHoard);
+    EXPECT_EQ(kept.GetInt(keys::HelperStock(1)), -7);
+    EXPECT_EQ(kept.GetInt(keys::PowerUpStock(1)), -7);
+}
+
+TEST_F(Belongings, APurchaseOntoADamagedStockGivesWhatWasBought) {
+    Start(OnPhone(SavedGame{.levelsWon = 20, .coins = 350, .more = [](SettingsStore& store) {
+                                store.SetInt(keys::PowerUpStock(1), -7);
+                                store.SetInt(keys::HelperStock(1), -7);
+                            }}));
+    Me().TapLevel(21);
+    Game().TapPicture("iapPowerup_p1.png");
+    Game().TapText("x 3");
+    Type({Key::Back});
+    EXPECT_EQ(Store().GetInt(keys::PowerUpStock(1)), 3);
+
+    Me().StartLevel(21, {.board = EasyBoard()});
+    Game().TapPicture("DeathTouchIcon.png");
+    Game().TapText("x 3");
+    EXPECT_EQ(Store().GetInt(keys::HelperStock(1)), 3);
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 0);
+}
+
+TEST_F(Belongings, AHoardOfCoinsShowsAsTheMostThatTheMapHasRoomFor) {
+    const auto hoard = [](SettingsStore& store) { store.SetInt64(keys::kCoins, 999'999'999'999); };
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{600, 800}, Vec2{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << window.x << " x " << window.y);
+        HarnessOptions options = OnPhone(SavedGame{.levelsWon = 3, .more = hoard});
+        options.window = window;
+        Start(options);
+        Me().GoToMap();
+        const Label* coins = Game().FindText("99999");
+        ASSERT_TRUE(coins);
+        EXPECT_LT(coins->GetScreenBox().Right(), Game().FindPicture("heart.png")->GetScreenBox().Left());
+    }
+
+    Me().StartLevel(4, {.board = EasyBoard(), .waitOutIntro = false});
+    SendEvent(events::kUpdatePercentageLevel, 30);
+    EXPECT_EQ(Store().GetInt(keys::kCoins), 99'999) << "a quarter's pay finds no room";
+}
+
 TEST_F(Belongings, AFoodStyleThatWasBoughtAndChosenShowsOnTheBoard) {
     Start(OnPhone(SavedGame{.levelsWon = 3, .coins = 500}));
     Me().GoToMenu();
