@@ -52,6 +52,10 @@ bool HoldsAcross(const Rect& room, const Rect& box) {
     return box.Left() >= room.Left() && box.Right() <= room.Right();
 }
 
+bool Holds(const Rect& room, const Rect& box) {
+    return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
+}
+
 /// The neon style's row of the unlocks screen: its button, its name, and the badge stamped across the button.
 std::vector<const Node*> NeonRow(const Harness& game) {
     std::vector<const Node*> row;
@@ -145,6 +149,23 @@ TEST_F(LongOverlayLayout, EachVolumesKnobStaysOnItsTrackAtBothEndsInEveryShape) 
                     << Describe(track) << " at " << Describe(window);
             }
         }
+    }
+}
+
+TEST_F(LongOverlayLayout, TheRecordsPanelsLeaveTheMenusLogoWholeInEveryShape) {
+    for (const Vec2 window : kWindows) {
+        int panels = 0;
+        Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
+            ASSERT_TRUE(Stage().GetModal()) << stop;
+            ++panels;
+            const Node* logo = game.FindPicture("CQLogo.png");
+            ASSERT_TRUE(logo) << stop;
+            EXPECT_TRUE(Holds(VisibleArea(), logo->GetScreenBox()))
+                << stop << ": the logo " << Describe(logo->GetScreenBox()) << " is cut by the window "
+                << Describe(VisibleArea()) << " at " << Describe(window);
+        });
+        tour.Walk("records");
+        EXPECT_EQ(panels, 2) << Describe(window);
     }
 }
 
