@@ -71,6 +71,20 @@ void StoreMenuManager::ShowCoinPurchasableItems(int qtyStep, int count, const st
     FocusOffer(0);
 }
 
+void StoreMenuManager::KeepOffersBelow(float top) {
+    if (m_coinOffers.empty()) {
+        return;
+    }
+    const float rise = m_coinOffers.front()->GetMenuImagesIap()->GetScreenBox().Top() - top;
+    if (rise <= 0) {
+        return;
+    }
+    for (StoreMenu* offer : m_coinOffers) {
+        offer->MoveBy({0, -rise});
+    }
+    FocusOffer(m_selectedOffer);
+}
+
 const StoreMenu* StoreMenuManager::GetOffer(int index) const {
     return index >= 0 && index < std::ssize(m_coinOffers) ? m_coinOffers[index] : nullptr;
 }
@@ -119,8 +133,10 @@ void StoreMenuManager::FocusOffer(int index) {
         return;
     }
     m_selectedOffer = index;
-    const MenuItem* button = m_coinOffers[index]->GetMenuImagesIap();
-    m_handCursor->SetPosition(button->X() + button->Width() / 2, button->Y() - button->Height() / 2);
+    const StoreMenu& offer = *m_coinOffers[index];
+    const MenuItem* button = offer.GetMenuImagesIap();
+    m_handCursor->SetPosition(offer.GetPosition() +
+                              Vec2{button->X() + button->Width() / 2, button->Y() - button->Height() / 2});
 }
 
 }  // namespace crumb

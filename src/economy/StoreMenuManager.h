@@ -27,6 +27,10 @@ public:
     /// The same for an entry of the price list, such as offers::Lives().
     void ShowOffer(const StoreOffer& offer, bool firstOnly = false);
 
+    /// Moves the offers down together until the first one's button reaches no higher than `top`, for a screen that
+    /// keeps something in view above them. Offers that are low enough already stay where they are.
+    void KeepOffersBelow(float top);
+
     /// The offer in that row, or null when the store shows none there.
     const StoreMenu* GetOffer(int index) const;
 

@@ -1,5 +1,6 @@
 #include "front/MainMenu.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "economy/AdsManager.h"
@@ -127,7 +128,8 @@ void MainMenu::OnExit() {
     }
 }
 
-void MainMenu::Tick(float /*dt*/) {
+void MainMenu::Tick(float dt) {
+    m_entranceSecondsLeft = std::max(0.0f, m_entranceSecondsLeft - dt);
     if (ZoUtils::IsComputer()) {
         HandleInputEvent2(ZoUtils::CheckInputs(1));
     }

@@ -72,6 +72,7 @@ private:
     void AddSmallButtons();
     void AddArrows();
     void AddHand();
+    void FinishEntrance();
     PictureItem* AddButton(const std::string& normal, const std::string& pressed, ButtonAction action, int z);
     MenuItem::Callback CallbackFor(ButtonAction action);
 
@@ -136,6 +137,8 @@ private:
     PictureItem* m_focusedButton = nullptr;
     Label* m_quitLabel = nullptr;
     Sprite* m_hand = nullptr;  ///< on a phone only until a first level has been started
+    /// Of the title screen's pictures sliding and growing into place.
+    float m_entranceSecondsLeft = 0;
 
     float m_arrowRightBaseX = 0;
     float m_arrowLeftBaseX = 0;

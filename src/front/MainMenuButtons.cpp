@@ -115,12 +115,15 @@ void MainMenu::Settings(MenuItem*) {
     Stage().PushScene(SettingsScreenViewController::createScene());
 }
 
+// The panel holds the menu still behind it, so what was still coming into view would stay cut at the screen's edges.
 void MainMenu::LeaderBoards(MenuItem*) {
+    FinishEntrance();
     GameSharing::ShowLeaderboards(kAllLeaderboards);
 }
 
 void MainMenu::Achivments(MenuItem*) {
     AudioManager::FeedbackAction("light");
+    FinishEntrance();
     GameSharing::ShowAchievementsUI();
 }
 

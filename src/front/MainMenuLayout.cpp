@@ -18,6 +18,9 @@ constexpr int kGreenButtonZ = 18;
 constexpr int kLabelZ = 19;
 
 constexpr float kIntroSongDelay = 0.25f;
+constexpr float kCharacterSeconds[] = {1, 1.5f};
+/// The chicken's, the longest.
+constexpr float kEntranceSeconds = kCharacterSeconds[1];
 constexpr float kGreenButtonScale = 1.5f;
 constexpr float kSmallButtonScale = 0.75f;
 constexpr int kOutline = 3;
@@ -60,6 +63,7 @@ void MainMenu::ShowMainMenu(float) {
     AddSmallButtons();
     AddArrows();
     AddHand();
+    m_entranceSecondsLeft = kEntranceSeconds;
     ResetMainMenu(nullptr);
 
     if (m_loadArcadeRequested) {
@@ -117,8 +121,8 @@ void MainMenu::AddCharacters() {
         character->MoveBy({side * std::min(besideButtons, atEdge), 0});
         EnterFromSide(*character, side, seconds);
     };
-    add("MonsterMainMenu.png", kLeft, 1);
-    add("ChickenMainScreen.png", kRight, 1.5f);
+    add("MonsterMainMenu.png", kLeft, kCharacterSeconds[0]);
+    add("ChickenMainScreen.png", kRight, kCharacterSeconds[1]);
 }
 
 void MainMenu::AddGreenButtons() {
@@ -178,6 +182,13 @@ void MainMenu::AddHand() {
     if (!ZoUtils::IsComputer()) {
         Beckon(*m_hand, Vec2(0.08f, -0.16f) * m_hand->Height(), 0.6f);
     }
+}
+
+void MainMenu::FinishEntrance() {
+    for (const Ref<Node>& child : std::vector(GetChildren())) {
+        child->AdvanceActions(m_entranceSecondsLeft);
+    }
+    m_entranceSecondsLeft = 0;
 }
 
 void MainMenu::Focus(PictureItem* button) {

@@ -104,6 +104,14 @@ void UnlocksScreenViewController::OfferNeonStyle() {
     StoreMenuManager* store = StoreMenuManager::GetInstance();
     store->ShowOffer(offer);
     store->SetPosition(0, 0);
+    // The middle of the screen, where the store puts an offer, is where the list of styles ends: the offer would hide
+    // the very row that it is for.
+    const StyleRow& neon = m_styles[FoodStyleNeon - FoodStyleDefault];
+    float rowBottom = neon.button->GetScreenBox().Bottom();
+    if (neon.status) {
+        rowBottom = std::min(rowBottom, neon.status->GetScreenBox().Bottom());
+    }
+    store->KeepOffersBelow(rowBottom - neon.button->Height() / 4);
     store->SetVisible(true);
 
     m_darkBackground->SetVisible(true);

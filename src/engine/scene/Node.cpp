@@ -180,6 +180,12 @@ void Node::StopAllActions() {
     Unschedule(&Node::StepActions);
 }
 
+void Node::AdvanceActions(float seconds) {
+    if (!m_actions.empty()) {
+        StepActions(seconds);
+    }
+}
+
 void Node::StepActions(float dt) {
     // An action's callback may start or stop actions.
     for (const auto& action : std::vector(m_actions)) {

@@ -156,6 +156,8 @@ public:
     void RunAction(Ref<Action> action);
     void StopAllActions();
     bool HasRunningActions() const { return !m_actions.empty(); }
+    /// Takes the actions that far on at once, as if the time had passed, also while the node stands still.
+    void AdvanceActions(float seconds);
 
     // Listeners.
 

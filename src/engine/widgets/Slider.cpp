@@ -38,7 +38,10 @@ void Slider::SetValue(int value) {
     m_value = std::clamp(value, 0, kMaxValue);
     const float fraction = static_cast<float>(m_value) / kMaxValue;
     m_progress->SetTextureRect({{}, {m_progressSize.x * fraction, m_progressSize.y}});
-    m_thumb->SetPosition(Width() * fraction, Height() / 2);
+    // The thumb's centre stops half a thumb short of each end, so that all of it stays on the bar; a thumb too wide
+    // for that still travels over half the bar.
+    const float inset = std::min(m_thumb->GetBoundingBox().size.x, Width() / 2) / 2;
+    m_thumb->SetPosition(inset + (Width() - 2 * inset) * fraction, Height() / 2);
 }
 
 void Slider::Follow(const Touch& touch) {

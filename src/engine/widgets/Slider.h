@@ -4,7 +4,9 @@
 
 namespace crumb {
 
-/// A value from 0 to 100 on a bar with a thumb, anchored at its centre. Its content size is the bar's.
+/// A value from 0 to 100 on a bar with a thumb, anchored at its centre. Its content size is the bar's. A finger sets
+/// the value by where it is along the whole bar; the thumb keeps on the bar, so that it is never more than half a thumb
+/// from the finger.
 class Slider : public Node {
 public:
     static constexpr int kMaxValue = 100;

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/Slider.h"
+#include "foundation/StoreKeys.h"
+#include "foundation/Widgets.h"
+#include "gallery/Tour.h"
+#include "overlays/SettingsScreenViewController.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+
+namespace crumb {
+namespace {
+
+using testing::IsEmpty;
+
+/// Phones from 16:9 to 19.5:9 and tablets from 4:3 to 3:2, with small, medium and extra large pictures.
+constexpr Vec2 kWindows[] = {{1080, 2340}, {700, 1000}, {480, 854},   {600, 800},
+                             {768, 1024},  {834, 1194}, {1000, 1500}, {540, 960}};
+
+std::string Describe(Vec2 window) {
+    std::ostringstream text;
+    text << window.x << " x " << window.y;
+    return text.str();
+}
+
+std::string Describe(const Rect& box) {
+    std::ostringstream text;
+    text << "(" << box.Left() << ".." << box.Right() << ", " << box.Bottom() << ".." << box.Top() << ")";
+    return text.str();
+}
+
+/// More than touching.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouch = 0.5f;
+    return a.Left() + kTouch < b.Right() && b.Left() + kTouch < a.Right() && a.Bottom() + kTouch < b.Top() &&
+           b.Bottom() + kTouch < a.Top();
+}
+
+std::string PictureOf(const Node& node) {
+    if (const auto* item = dynamic_cast<const PictureItem*>(&node)) {
+        return item->GetPictureName();
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite ? sprite->GetPictureName() : "";
+}
+
+bool HoldsAcross(const Rect& room, const Rect& box) {
+    return box.Left() >= room.Left() && box.Right() <= room.Right();
+}
+
+bool Holds(const Rect& room, const Rect& box) {
+    return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
+}
+
+/// The neon style's row of the unlocks screen: its button, its name, and the badge stamped across the button.
+std::vector<const Node*> NeonRow(const Harness& game) {
+    std::vector<const Node*> row;
+    for (const Node* node : game.FindPictures("NeonCollection.png")) {
+        if (dynamic_cast<const MenuItem*>(node)) {
+            row.push_back(node);
+        }
+    }
+    if (row.size() != 1) {
+        return {};
+    }
+    const Rect button = row.front()->GetScreenBox();
+    row.push_back(game.FindText(TextOf("UnlocksNeonFoodStyleText")));
+    for (const std::string& status : {TextOf("LockedItemText"), TextOf("UnlockedItemText")}) {
+        for (const Label* label : game.AllOnScreen<Label>()) {
+            if (label->GetText() == status && Overlap(label->GetScreenBox(), button)) {
+                row.push_back(label);
+            }
+        }
+    }
+    return row;
+}
+
+/// The neon style's offer opens over its own row: the player should still see which row it is for.
+std::vector<std::string> FindNeonRowUnderTheOffer(const Harness& game) {
+    const std::vector<const Node*> row = NeonRow(game);
+    const std::vector<Node*> plates = game.FindPictures("IapBgLabel.png");
+    if (row.size() != 3 || plates.size() != 1) {
+        return {"the neon row and its offer do not show as one button, one name, one badge and one plate"};
+    }
+    const Rect plate = plates.front()->GetScreenBox();
+    std::vector<std::string> flaws;
+    for (const Node* part : row) {
+        if (Overlap(part->GetScreenBox(), plate)) {
+            const auto* label = dynamic_cast<const Label*>(part);
+            flaws.push_back((label ? label->GetText() : PictureOf(*part)) + " " + Describe(part->GetScreenBox()) +
+                            " lies under the offer " + Describe(plate));
+        }
+    }
+    return flaws;
+}
+
+using LongOverlayLayout = GameTest;
+
+TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowInViewInEveryShape) {
+    std::vector<TourOptions> variants;
+    for (const Vec2 window : kWindows) {
+        variants.push_back({.window = window});
+    }
+    variants.push_back({.window = {1280, 720}, .computer = true});
+    for (const TourOptions& variant : variants) {
+        const std::string shape = Describe(variant.window) + (variant.computer ? " on the computer" : "");
+        bool offered = false;
+        Tour tour(variant, [&](const std::string& stop, Harness& game) {
+            if (stop == "unlocks-neon-offer") {
+                offered = true;
+                EXPECT_THAT(FindNeonRowUnderTheOffer(game), IsEmpty()) << shape;
+            }
+        });
+        tour.Walk("unlocks");
+        EXPECT_TRUE(offered) << shape;
+    }
+}
+
+TEST_F(LongOverlayLayout, EachVolumesKnobStaysOnItsTrackAtBothEndsInEveryShape) {
+    struct Volumes {
+        int music;
+        int sound;
+    };
+    for (const Vec2 window : kWindows) {
+        for (const Volumes volumes : {Volumes{0, 100}, Volumes{100, 0}}) {
+            HarnessOptions options = OnPhone(SavedGame{.more = [volumes](SettingsStore& store) {
+                store.SetInt(keys::kMusicVolume, volumes.music);
+                store.SetInt(keys::kSoundVolume, volumes.sound);
+            }});
+            options.window = window;
+            Start(options);
+            Player(Game()).GoToMenu();
+            Game().TapPicture("Settings.png");
+            ASSERT_TRUE(SettingsScreenViewController::IsRunningScene());
+
+            const std::vector<Slider*> sliders = Game().AllOnScreen<Slider>();
+            ASSERT_EQ(sliders.size(), 2u);
+            const std::pair<const Slider*, const char*> knobs[] = {{sliders[0], "BurgerSprite.png"},
+                                                                   {sliders[1], "HotdogSprite.png"}};
+            for (const auto& [slider, knob] : knobs) {
+                const Rect track = slider->GetScreenBox();
+                const Rect box = Game().FindPicture(knob)->GetScreenBox();
+                EXPECT_TRUE(HoldsAcross(track, box))
+                    << knob << " at " << slider->GetValue() << "% " << Describe(box) << " leaves its track "
+                    << Describe(track) << " at " << Describe(window);
+            }
+        }
+    }
+}
+
+TEST_F(LongOverlayLayout, TheRecordsPanelsLeaveTheMenusLogoWholeInEveryShape) {
+    for (const Vec2 window : kWindows) {
+        int panels = 0;
+        Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
+            ASSERT_TRUE(Stage().GetModal()) << stop;
+            ++panels;
+            const Node* logo = game.FindPicture("CQLogo.png");
+            ASSERT_TRUE(logo) << stop;
+            EXPECT_TRUE(Holds(VisibleArea(), logo->GetScreenBox()))
+                << stop << ": the logo " << Describe(logo->GetScreenBox()) << " is cut by the window "
+                << Describe(VisibleArea()) << " at " << Describe(window);
+        });
+        tour.Walk("records");
+        EXPECT_EQ(panels, 2) << Describe(window);
+    }
+}
+
+}  // namespace
+}  // namespace crumb
