@@ -84,6 +84,11 @@ private:
     // Building (GameViewController.cpp).
     Sprite* AddTopBar();
     void AddTopButtons();
+    /// Sizes and places the pause and back buttons for the level, and tells the pause screen where they stand.
+    void PlaceTopButtons();
+    /// Their places beside the board or along the top bar, as large as there is room for, up to `fullScale`.
+    std::optional<ZoUtils::TopButtonPlaces> FindRoomForTopButtons(float fullScale);
+    void HangTopButtonsClearOfTheBoard(ZoUtils::TopButtonPlaces& places);
     /// The cells of player 1's board that blocks can take, in points.
     Rect PlayfieldBox() const;
     void AddCoinCounter();

@@ -120,6 +120,19 @@ void ObjectivePanel::PlaceByPlate(const PlateRoom& room, const Node& icon, const
     }
 }
 
+void ObjectivePanel::AppendTaken(std::vector<Rect>& taken) const {
+    for (const Shown& shown : m_objectivesShown) {
+        for (const Node* node : std::initializer_list<const Node*>{shown.icon, shown.counter, shown.background}) {
+            if (node->IsVisible()) {
+                // Moved from wherever the intro has it.
+                Rect box = node->GetBoundingBox();
+                box.origin += shown.home - shown.icon->GetPosition();
+                taken.push_back(box);
+            }
+        }
+    }
+}
+
 Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {
     const int remaining = model.GetObjective(kind) - model.GetProgress(kind);
     if (kind == ObjectiveClearLevel || kind == ObjectiveScore || remaining < 0) {

@@ -43,6 +43,14 @@ void PauseScreenViewController::AddButtons() {
     m_pauseMenuButton = AddImageButton(*this, "Pause.png", "PausePressed.png", [this](MenuItem*) { UnPause(); }).button;
     m_pauseMenuButton->SetPosition(m_settingsButton->X() - m_pauseMenuButton->Width(), m_settingsButton->Y());
     m_pauseMenuButton->SetScale(0.75f);
+
+    // Where the game screen has placed its own buttons, the resume button takes the pause button's place and size.
+    if (const auto& places = ZoUtils::GetTopButtonPlaces()) {
+        m_pauseMenuButton->SetPosition(places->pause);
+        m_settingsButton->SetPosition(places->back);
+        m_pauseMenuButton->SetScale(places->scale);
+        m_settingsButton->SetScale(places->scale);
+    }
 }
 
 void PauseScreenViewController::ConnectKeys() {

@@ -104,5 +104,148 @@ TEST(LongLayout, TheGameScreensControlsKeepOffTheBoardInEveryShape) {
     }
 }
 
+// The pause and back buttons keep the size that they have on the default phone, relative to the screen's width, and
+// stand clear of the board and of everything on the top bar, wherever the screen has room for that.
+namespace top_buttons {
+
+/// Where the buttons were drawn to size.
+constexpr Vec2 kDefaultPhone{540, 960};
+/// More than touching, as in `Overlap`.
+constexpr float kTouch = 0.5f;
+
+struct Screen {
+    Rect pause;
+    Rect back;
+    /// The cells that blocks can take.
+    std::vector<Rect> board;
+    std::vector<Rect> plates;
+    /// What else shows above the board's bottom: icons, badges, the next pair, texts.
+    std::vector<Rect> hud;
+    /// The row under the board, which the helper bar shares with the banner.
+    Rect bottomRow;
+};
+
+Screen Look(const Harness& game) {
+    Screen screen{.board = Playfield()};
+    const Rect& area = VisibleArea();
+    const float boardBottom = std::ranges::min(screen.board, {}, &Rect::Bottom).Bottom();
+    screen.bottomRow = {area.origin, {area.size.x, boardBottom - area.Bottom()}};
+    for (const Node* node : game.NodesOnScreen()) {
+        const std::string picture = PictureOf(*node);
+        const Rect box = node->GetScreenBox();
+        if (picture.starts_with("Pause")) {
+            screen.pause = box;
+        } else if (picture.starts_with("BackBttn")) {
+            screen.back = box;
+        } else if (picture == "InGameTopUiMoves.png") {
+            screen.plates.push_back(box);
+        } else if (box.Center().y > boardBottom && box.size.x < area.size.x / 2 &&
+                   (dynamic_cast<const Label*>(node) ||
+                    (!picture.empty() && !picture.starts_with("square") && !picture.starts_with("quad_") &&
+                     picture != "InGameTopUiObjectives.png"))) {
+            screen.hud.push_back(box);
+        }
+    }
+    return screen;
+}
+
+/// How deep a button reaches into a plate from below: the designed layout lets it hang over the plate's rim.
+float DepthUnder(const Rect& button, const Rect& plate) {
+    const bool across = button.Left() + kTouch < plate.Right() && plate.Left() + kTouch < button.Right();
+    return across ? std::max(0.0f, std::min(button.Top(), plate.Top()) - plate.Bottom()) : 0;
+}
+
+std::vector<std::string> FindFaults(const Screen& screen, bool inPlay) {
+    std::vector<std::string> faults;
+    for (const auto& [name, box] : {std::pair{"pause", screen.pause}, std::pair{"back", screen.back}}) {
+        if (box.size.x == 0) {
+            continue;
+        }
+        if (OverlapsAny(box, screen.board)) {
+            faults.push_back(std::string(name) + " lies on the board");
+        }
+        if (std::ranges::any_of(screen.plates,
+                                [&](const Rect& plate) { return DepthUnder(box, plate) > box.size.y / 5; })) {
+            faults.push_back(std::string(name) + " lies on a plate");
+        }
+        if (inPlay && (OverlapsAny(box, screen.hud) || Overlap(box, screen.bottomRow))) {
+            faults.push_back(std::string(name) + " lies on the top bar's icons or texts, or on the helper bar");
+        }
+    }
+    return faults;
+}
+
+/// Whether two squares of the side fit somewhere above the bottom row, a point clear of everything.
+bool HasRoomForTwo(const Screen& screen, float side) {
+    std::vector<Rect> taken = screen.board;
+    taken.insert(taken.end(), screen.plates.begin(), screen.plates.end());
+    taken.insert(taken.end(), screen.hud.begin(), screen.hud.end());
+    const Rect& area = VisibleArea();
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (float y = screen.bottomRow.Top() + 1; y + side + 1 <= area.Top(); ++y) {
+        for (float x = area.Left() + 1; x + side + 1 <= area.Right(); ++x) {
+            const Rect room{{x - 1, y - 1}, {side + 2, side + 2}};
+            if (std::ranges::none_of(taken, [&](const Rect& other) { return room.Overlaps(other); })) {
+                low = glm::min(low, Vec2(x, y));
+                high = glm::max(high, Vec2(x, y));
+            }
+        }
+    }
+    // Two of the places are apart when they are a side apart across or up.
+    return high.x - low.x >= side || high.y - low.y >= side;
+}
+
+TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
+    // The default phone first, for the size to keep; then the short designs, and the tall ones.
+    const Vec2 windows[] = {kDefaultPhone, {600, 800},   {768, 1024}, {834, 1194},  {700, 1000},
+                            {1000, 1500},  {1200, 1920}, {600, 1000}, {1440, 2400}, {1080, 1920},
+                            {1080, 2340},  {450, 1000},  {500, 975},  {540, 1200}};
+    float defaultShare = 0;
+    float defaultWidth = 0;
+    const auto check = [&](Vec2 window, bool computer) {
+        Tour tour({.window = window, .computer = computer}, [&](const std::string& stop, Harness& game) {
+            if (!GameViewController::IsRunningScene()) {
+                return;
+            }
+            const Screen screen = Look(game);
+            if (screen.pause.size.x == 0) {
+                return;
+            }
+            const std::string where = stop + " at " + std::to_string(int(window.x)) + " x " +
+                                      std::to_string(int(window.y)) + (computer ? " on a computer" : "");
+            const float share = screen.pause.size.x / VisibleArea().size.x;
+            if (defaultShare == 0) {
+                defaultShare = share;
+                defaultWidth = screen.pause.size.x;
+            }
+            // The short designs show more width than the default phone and are held to its share of it; the tall
+            // ones keep their designed size, which comes out within a few hundredths of that share.
+            const bool shortDesign = ZoUtils::GetAspectRatio() < kDefaultAspectClass;
+            const float kept = computer ? screen.pause.size.x / defaultWidth : share / defaultShare;
+            const float tolerance = shortDesign ? 0.02f : 0.08f;
+            const std::vector<std::string> faults = FindFaults(screen, stop.ends_with("-play"));
+            const bool keptSize = std::abs(kept - 1) <= tolerance;
+            if (keptSize && faults.empty()) {
+                return;
+            }
+            // Smaller, or reaching over something: only where the screen has no room for them at their size. In the
+            // intro the objectives are on their way to the top bar, and the room is judged in play.
+            EXPECT_FALSE(!stop.ends_with("-intro") && HasRoomForTwo(screen, defaultShare * VisibleArea().size.x))
+                << where << ": the buttons are " << kept << " of their size, with " << testing::PrintToString(faults);
+            EXPECT_FALSE(OverlapsAny(screen.pause, screen.board) || OverlapsAny(screen.back, screen.board)) << where;
+        });
+        for (const std::string& chapter : Tour::ChapterNames()) {
+            EXPECT_NO_THROW(tour.Walk(chapter)) << chapter;
+        }
+    };
+    for (const Vec2 window : windows) {
+        check(window, /*computer=*/false);
+    }
+    check({1280, 720}, /*computer=*/true);
+}
+
+}  // namespace top_buttons
+
 }  // namespace
 }  // namespace crumb

@@ -68,6 +68,28 @@ TEST_F(InterruptionTest, APauseHoldsTheMusicAndLeavesTheEndPanelAsItWas) {
     EXPECT_FALSE(Game().FindPicture("InGameMessageBg.png"));
 }
 
+TEST_F(InterruptionTest, TheResumeButtonShowsWhereThePauseButtonWas) {
+    // As designed under the score, in a column beside the board, and on the top bar by the score.
+    for (const Vec2 window : {Vec2(540, 960), Vec2(768, 1024), Vec2(834, 1194)}) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        HarnessOptions options = OnPhone(SavedGame{.levelsWon = 3});
+        options.window = window;
+        Launch(options);
+        Play(4);
+        const Rect pause = Game().FindPicture("Pause.png")->GetScreenBox();
+        const Rect back = Game().FindPicture("BackBttn.png")->GetScreenBox();
+
+        Game().TapPicture("Pause.png");
+        ASSERT_TRUE(Sees("PauseText"));
+        const Rect resume = Game().FindPicture("Pause.png")->GetScreenBox();
+        const Rect settings = Game().FindPicture("Settings.png")->GetScreenBox();
+        EXPECT_EQ(resume.origin, pause.origin);
+        EXPECT_EQ(resume.size, pause.size);
+        EXPECT_EQ(settings.origin, back.origin);
+        EXPECT_EQ(settings.size, back.size);
+    }
+}
+
 TEST_F(InterruptionTest, StayingAfterTheLastMoveGivesNoFurtherPair) {
     LaunchInto(4, kTwoReds, {{"[moves]", 1}, {"[destroy_red]", 9}});
     MatchReds();
