@@ -82,7 +82,7 @@ public:
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
     /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. A
-    /// goal of a food beyond the colours that the file names does not count, since it could never be met. The arcade
+    /// goal of a food beyond the colours that the file names counts only where the board draws that food. The arcade
     /// board's goals come from its mode.
     static bool DrawsABoard(const LevelTextFile& lines);
     static bool AsksForAnObjective(const LevelTextFile& lines);

@@ -59,6 +59,15 @@ void ReadTagsFromTheEnd(const LevelTextFile& lines, Read read) {
     }
 }
 
+/// Of a file that has tags, and so all its grid rows.
+bool DrawsFoodOf(const LevelTextFile& lines, QuadColors color) {
+    const auto food = std::ranges::find_if(kCellSymbols, [color](const CellSymbol& entry) {
+        return entry.color == color && entry.type == QuadTypeNormal;
+    });
+    return std::any_of(lines.begin() + 1, lines.begin() + kFirstTagLine,
+                       [food](const std::string& row) { return row.find(food->symbol) != std::string::npos; });
+}
+
 }  // namespace
 
 bool GameModel::DrawsABoard(const LevelTextFile& lines) {
@@ -78,8 +87,13 @@ bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
             colors = std::clamp(value, kFewestColors, kMostColors);
         }
     });
-    // The pairs bring only the level's first colours of food, so a goal of another food could never be met.
-    std::fill(asked.begin() + colors, asked.begin() + kMostColors, 0);
+    // The pairs bring only the level's first colours of food, so a goal of another food can be met only with what the
+    // board draws of it.
+    for (int color = colors; color < kMostColors; ++color) {
+        if (!DrawsFoodOf(lines, static_cast<QuadColors>(color))) {
+            asked[color] = 0;
+        }
+    }
     return std::ranges::any_of(asked, [](int amount) { return amount > 0; });
 }
 

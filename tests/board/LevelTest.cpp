@@ -69,6 +69,7 @@ TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjectiveThatCanBeMet) {
         {DrawLevel(rows, {{"[destroy_blue]", 3}}), true, true},
         {DrawLevel(rows, {{"[possibleColors]", 3}, {"[possibleColors]", 5}, {"[destroy_blue]", 3}}), true, false},
         {DrawLevel(rows, {{"[possibleColors]", 4}, {"[destroy_purple]", 3}}), true, true},
+        {DrawLevel({"XRRBEEEGYGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 1}}), true, true},
     };
     for (const auto& [file, drawsABoard, asks] : cases) {
         SCOPED_TRACE(testing::PrintToString(file));
