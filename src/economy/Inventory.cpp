@@ -31,9 +31,12 @@ int Coins() {
 }
 
 void AddCoins(int change) {
-    // More than the counters show would be shown cut off.
-    Store().SetInt(keys::kCoins, std::clamp(ClampToInt(std::int64_t{Coins()} + change), 0, kMostCoinsShown));
-    SendEvent(events::kInventoryCoinsUpdated, change);
+    // More than the counters show would be shown cut off. The news tells what did change, so that no pay is celebrated
+    // that found no room.
+    const int before = Coins();
+    const int after = std::clamp(ClampToInt(std::int64_t{before} + change), 0, kMostCoinsShown);
+    Store().SetInt(keys::kCoins, after);
+    SendEvent(events::kInventoryCoinsUpdated, after - before);
 }
 
 int Lives() {

@@ -124,6 +124,7 @@ TEST_F(Belongings, AHoardOfCoinsShowsAsTheMostThatTheMapHasRoomFor) {
     Me().StartLevel(4, {.board = EasyBoard(), .waitOutIntro = false});
     SendEvent(events::kUpdatePercentageLevel, 30);
     EXPECT_EQ(Store().GetInt(keys::kCoins), 99'999) << "a quarter's pay finds no room";
+    EXPECT_THAT(Game().Payloads(events::kInventoryCoinsUpdated), testing::ElementsAre("0")) << "and none is celebrated";
 }
 
 TEST_F(Belongings, AFoodStyleThatWasBoughtAndChosenShowsOnTheBoard) {
