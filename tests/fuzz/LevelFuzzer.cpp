@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "board/GameModel.h"
 #include "foundation/Events.h"
 #include "fuzz/Fuzzer.h"
 #include "support/BoardDriver.h"
@@ -31,7 +32,10 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::srand(seed);
 
     SendEvent(events::kDestroyFlyingChickens);
-    board.PrepareFile(ZoUtils::SplitLevelText(std::string(data, data + size)), {.levelId = 20, .starter = below(4)});
+    const LevelTextFile file = ZoUtils::SplitLevelText(std::string(data, data + size));
+    // The map reads the file for its check before it is played; the board is played here whatever that finds.
+    static_cast<void>(GameModel::IsPlayable(file, /*arcade=*/false));
+    board.PrepareFile(file, {.levelId = 20, .starter = below(4)});
     board.Settle();
     for (int turn = 0; turn < kTurns && !board.IsOver(); ++turn) {
         if (below(4) == 0) {
