@@ -3,6 +3,7 @@
 #include "board/MultiplayerLocal.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "gallery/Boxes.h"
 #include "gallery/Tour.h"
 #include "game_screen/GameViewController.h"
 #include "support/GameTest.h"
@@ -28,23 +29,8 @@ std::vector<Rect> Playfield() {
     return cells;
 }
 
-/// More than touching.
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr float kTouch = 0.5f;
-    return a.Left() + kTouch < b.Right() && b.Left() + kTouch < a.Right() && a.Bottom() + kTouch < b.Top() &&
-           b.Bottom() + kTouch < a.Top();
-}
-
 bool OverlapsAny(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return Overlap(box, other); });
-}
-
-std::string PictureOf(const Node& node) {
-    if (const auto* item = dynamic_cast<const PictureItem*>(&node)) {
-        return item->GetPictureName();
-    }
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return sprite ? sprite->GetPictureName() : "";
 }
 
 /// The game screen's own controls keep off the board, in play and behind a panel alike; a badge keeps off the plates

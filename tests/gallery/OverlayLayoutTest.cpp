@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
+#include "gallery/Boxes.h"
 #include "gallery/Tour.h"
 #include "overlays/SettingsScreenViewController.h"
 #include "support/GameTest.h"
@@ -31,21 +32,6 @@ std::string Describe(const Rect& box) {
     std::ostringstream text;
     text << "(" << box.Left() << ".." << box.Right() << ", " << box.Bottom() << ".." << box.Top() << ")";
     return text.str();
-}
-
-/// More than touching.
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr float kTouch = 0.5f;
-    return a.Left() + kTouch < b.Right() && b.Left() + kTouch < a.Right() && a.Bottom() + kTouch < b.Top() &&
-           b.Bottom() + kTouch < a.Top();
-}
-
-std::string PictureOf(const Node& node) {
-    if (const auto* item = dynamic_cast<const PictureItem*>(&node)) {
-        return item->GetPictureName();
-    }
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return sprite ? sprite->GetPictureName() : "";
 }
 
 bool HoldsAcross(const Rect& room, const Rect& box) {

@@ -19,6 +19,8 @@ int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * kFramesPerSecond));
 }
 
+}  // namespace
+
 std::string PictureOf(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         return sprite->GetPictureName();
@@ -26,8 +28,6 @@ std::string PictureOf(const Node& node) {
     const auto* item = dynamic_cast<const PictureItem*>(&node);
     return item ? item->GetPictureName() : "";
 }
-
-}  // namespace
 
 Harness::Harness(HarnessOptions options) : m_options(std::move(options)), m_app(m_options.build, m_options.firstScene) {
     Launch();

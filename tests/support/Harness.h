@@ -15,6 +15,9 @@ namespace crumb {
 /// Where the build puts the assets.
 std::string BuiltAssetFolder();
 
+/// The picture that a sprite or a picture button shows; empty for any other node.
+std::string PictureOf(const Node& node);
+
 struct HarnessOptions {
     Vec2 window{540, 960};
     std::string language = "en";
