@@ -98,7 +98,7 @@ void TutorialManager::CreateTutorialButtons() {
     m_skipButton->SetScale(0.5f);
 
     const auto next = [this](MenuItem*) {
-        if (m_menuPrompt && m_gameOverLabel && !IsBehindAPanel()) {
+        if (m_menuPrompt && m_gameOverLabel) {
             ShowNextTutorial(/*fromButton=*/true);
         }
     };
@@ -199,8 +199,8 @@ void TutorialManager::ShowNextTutorial(bool fromButton) {
     if (justShown || (m_state == LineWarning && m_handCycles <= 0)) {
         return;
     }
-    // A key let go behind a panel is no Next, as a press of the button is none.
-    if (m_menuPrompt && m_gameOverLabel && IsBehindAPanel()) {
+    // Neither the button nor a key let go behind a panel is a Next.
+    if (IsBehindAPanel()) {
         return;
     }
     AudioManager::FeedbackAction("success");
@@ -218,7 +218,7 @@ void TutorialManager::ShowNextTutorial(bool fromButton) {
 }
 
 void TutorialManager::SkipButtonPressed(Node* /*sender*/) {
-    if (m_menuPrompt && m_gameOverLabel && IsBehindAPanel()) {
+    if (IsBehindAPanel()) {
         return;
     }
     AudioManager::FeedbackAction("cancel");
@@ -296,7 +296,8 @@ void TutorialManager::HideProgressDots() {
 }
 
 bool TutorialManager::IsBehindAPanel() const {
-    return m_menuPrompt->IsVisible() || m_gameOverLabel->IsVisible() || StoreMenuManager::GetInstance()->IsVisible();
+    return m_menuPrompt && m_gameOverLabel &&
+           (m_menuPrompt->IsVisible() || m_gameOverLabel->IsVisible() || StoreMenuManager::GetInstance()->IsVisible());
 }
 
 Vec2 TutorialManager::CellPosition(int row, int column) const {

@@ -100,6 +100,7 @@ private:
     void SetNextVisible(bool visible);
     void SetGhostsVisible(bool visible);
     void HideProgressDots();
+    /// False on a screen that has given the lesson no prompt and no game-over label.
     bool IsBehindAPanel() const;
     Vec2 CellPosition(int row, int column) const;
     float RowY(float row) const;
