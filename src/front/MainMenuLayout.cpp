@@ -19,8 +19,7 @@ constexpr int kLabelZ = 19;
 
 constexpr float kIntroSongDelay = 0.25f;
 constexpr float kCharacterSeconds[] = {1, 1.5f};
-/// The chicken's, the longest.
-constexpr float kEntranceSeconds = kCharacterSeconds[1];
+constexpr float kEntranceSeconds = std::ranges::max(kCharacterSeconds);
 constexpr float kGreenButtonScale = 1.5f;
 constexpr float kSmallButtonScale = 0.75f;
 constexpr int kOutline = 3;
