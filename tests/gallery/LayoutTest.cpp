@@ -96,8 +96,6 @@ namespace top_buttons {
 
 /// Where the buttons were drawn to size.
 constexpr Vec2 kDefaultPhone{540, 960};
-/// More than touching, as in `Overlap`.
-constexpr float kTouch = 0.5f;
 
 struct Screen {
     Rect pause;
