@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "economy/Inventory.h"
@@ -20,6 +22,12 @@ constexpr int kLevelsWon = 20;
 constexpr int kCoinsAtFirst = 90'000;
 constexpr int kCoinsForAWin = 8;
 constexpr int kCoinsForAStarter = 50;
+/// Each deed begins after a rest that refills the lives.
+constexpr std::int64_t kSecondsBetweenDeeds = 100'000;
+/// Longer than a deed and the rest before the next: the next child begins after all that this one can have stored.
+constexpr std::int64_t kSecondsAfterTheLastDeed = 1'000'000;
+/// Now and then a child is left alone for this many deeds at most, however fast or slow the machine.
+constexpr int kMostDeedsWaitedFor = 20;
 
 /// Kills a process that buys, wins and loses without pause, and goes over its books.
 class LongKill : public PlayerTest {
@@ -32,17 +40,18 @@ protected:
         return level - kLevelsWon;
     }
 
-    /// Never returns. It writes a byte to the pipe before each deed.
+    /// Never returns. It writes its clock to the pipe before each deed.
     [[noreturn]] static void PlayUntilKilled(HarnessOptions options, unsigned seed, int pipe) try {
         Harness game(std::move(options));
         Player me(game);
         for (monkey::Chance chance(seed);;) {
             me.GoToMap();
-            game.Minimise(/*seconds=*/100'000);
+            game.Minimise(kSecondsBetweenDeeds);
             game.Seconds(1);
             const int level = std::min(kLevelsWon + CountWins() + 1, kLevelCount);
             me.ScrollTo(level);
-            std::ignore = write(pipe, "!", 1);
+            const std::int64_t clock = game.GetHost().device.clock;
+            std::ignore = write(pipe, &clock, sizeof clock);
             if (chance.OneIn(2)) {
                 me.TapLevel(level);
                 SendEvent(events::kClickPowerupEmpty, 1);
@@ -64,8 +73,15 @@ protected:
         _exit(1);
     }
 
-    /// Either during the launch, or some time after the first deed has begun.
-    void RunAndKill(const HarnessOptions& options, unsigned seed) {
+    /// The clock that the child wrote before a deed; nothing once it has died.
+    static std::optional<std::int64_t> ReadClock(int pipe) {
+        std::int64_t clock = 0;
+        return read(pipe, &clock, sizeof clock) == sizeof clock ? std::optional(clock) : std::nullopt;
+    }
+
+    /// Either during the launch, or some time after the first deed or a later one has begun. However many deeds the
+    /// child gets done, `lastDeed` ends as the clock at the start of its last one.
+    void RunAndKill(const HarnessOptions& options, unsigned seed, std::int64_t& lastDeed) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t child = fork();
@@ -74,13 +90,17 @@ protected:
             PlayUntilKilled(options, seed, ends[1]);
         }
         close(ends[1]);
-        if (char sign = 0; !m_chance.OneIn(10)) {
-            std::ignore = read(ends[0], &sign, 1);
+        const int deeds = m_chance.OneIn(10) ? 0 : (m_chance.OneIn(9) ? m_chance.Between(2, kMostDeedsWaitedFor) : 1);
+        for (int deed = 0; deed < deeds; ++deed) {
+            lastDeed = ReadClock(ends[0]).value_or(lastDeed);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(m_chance.Between(0, 80'000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        while (const std::optional<std::int64_t> clock = ReadClock(ends[0])) {
+            lastDeed = *clock;
+        }
         close(ends[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
     }
@@ -97,9 +117,11 @@ TEST_F(LongKill, TheStoreOpensAndNothingIsHalfBoughtOrHalfWon) {
 
     int starters = 0;
     int wins = 0;
+    std::int64_t lastDeed = options.clock;
     for (int round = 0; round < kKills && !HasFailure(); ++round) {
-        options.clock += 1'000'000;
-        RunAndKill(options, round);
+        // A stored start of the lives clock that lay ahead of the next child would keep its lives from coming back.
+        options.clock = std::max(options.clock, lastDeed) + kSecondsAfterTheLastDeed;
+        RunAndKill(options, round, lastDeed);
 
         Start(Kept({}));
         EXPECT_GE(Store().GetInt(keys::PowerUpStock(1)), starters);
