@@ -64,6 +64,14 @@ Node& FindInScene(const std::function<bool(Node&)>& test, std::size_t index, con
     return *found[index];
 }
 
+/// The title of the level's end: a player's win, or the end of the game.
+bool ShowsTheEnd(const Harness& game) {
+    const std::string win = TextOf("GameWinText");
+    return std::ranges::any_of(game.AllOnScreen<Label>(), [&win](const Label* label) {
+        return label->GetText().ends_with(win) || label->GetText() == "GAME OVER";
+    });
+}
+
 Node& LevelButton(int level) {
     return FindInScene([level](Node& node) { return node.GetTag() == MenuPrompt::kLevelTagBase + level; }, 0,
                        "button for level " + std::to_string(level));
@@ -244,8 +252,9 @@ void Player::Drop(QuadColors first, QuadColors second, int column) {
         m_game.Stroke(leftColumn() < column ? Key::D : Key::A);
     }
     m_game.KeyDown(Key::S);
-    // With two players the other board may end the level first, and that holds this pair where it is.
-    WaitUntil([&controller] { return !controller.IsPairInPlay() || !controller.IsTicking(); }, "the landing");
+    // With two players the other board may end the level first, and that holds this pair where it is. A pair that
+    // stops for any other reason has to land all the same.
+    WaitUntil([&] { return !controller.IsPairInPlay() || ShowsTheEnd(m_game); }, "the landing");
     m_game.KeyUp(Key::S);
 }
 
