@@ -13,4 +13,14 @@ inline bool Overlap(const Rect& a, const Rect& b) {
            b.Bottom() + kTouch < a.Top();
 }
 
+/// The box lies within the room from side to side, whatever its height.
+inline bool HoldsAcross(const Rect& room, const Rect& box) {
+    return box.Left() >= room.Left() && box.Right() <= room.Right();
+}
+
+/// The box lies wholly within the room.
+inline bool Holds(const Rect& room, const Rect& box) {
+    return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
+}
+
 }  // namespace crumb

@@ -34,14 +34,6 @@ std::string Describe(const Rect& box) {
     return text.str();
 }
 
-bool HoldsAcross(const Rect& room, const Rect& box) {
-    return box.Left() >= room.Left() && box.Right() <= room.Right();
-}
-
-bool Holds(const Rect& room, const Rect& box) {
-    return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
-}
-
 /// The neon style's row of the unlocks screen: its button, its name, and the badge stamped across the button.
 std::vector<const Node*> NeonRow(const Harness& game) {
     std::vector<const Node*> row;

@@ -3,6 +3,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "foundation/Widgets.h"
 #include "front/LevelSelectionScreenViewController.h"
+#include "gallery/Boxes.h"
 #include "gallery/Tour.h"
 #include "support/GameTest.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-bool HoldsAcross(const Rect& room, const Rect& box) {
-    return box.Left() >= room.Left() && box.Right() <= room.Right();
-}
-
-bool Holds(const Rect& room, const Rect& box) {
-    return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
-}
 
 /// What the label is written on, if that is a button made for a text.
 const PictureItem* ButtonBehind(const Label& label, const std::vector<Node*>& backToFront) {
