@@ -18,8 +18,11 @@ constexpr int kGreenButtonZ = 18;
 constexpr int kLabelZ = 19;
 
 constexpr float kIntroSongDelay = 0.25f;
+/// How long the logo and the side food take to move to their places; the monster and the chicken take their own time.
+constexpr float kDecorationSeconds = 1;
 constexpr float kCharacterSeconds[] = {1, 1.5f};
-constexpr float kEntranceSeconds = std::ranges::max(kCharacterSeconds);
+/// The entrance lasts until the slowest of them has arrived.
+constexpr float kEntranceSeconds = std::max(kDecorationSeconds, std::ranges::max(kCharacterSeconds));
 constexpr float kGreenButtonScale = 1.5f;
 constexpr float kSmallButtonScale = 0.75f;
 constexpr int kOutline = 3;
@@ -81,7 +84,7 @@ void MainMenu::AddTitle() {
     const Vec2 question = RowPosition(kQuitQuestionRow);
     Sprite* logo = AddSprite(*this, "CQLogo.png", {question.x, (question.y + VisibleArea().Top()) / 2}, kDecorationZ);
     logo->SetScale(0.75f);
-    SlideIn(*logo, {0, VisibleArea().Top() - logo->GetBoundingBox().Bottom()}, 1);
+    SlideIn(*logo, {0, VisibleArea().Top() - logo->GetBoundingBox().Bottom()}, kDecorationSeconds);
 
     m_quitLabel = AddChild(MakeTextLabel("GameExitButtonText", 1.6f, kOutline), kLabelZ);
     m_quitLabel->SetText(m_quitLabel->GetText() + "?");
@@ -104,7 +107,7 @@ void MainMenu::AddSideFood() {
             food->MoveBy({side * (VisibleArea().size.x / 2 - inset * food->Width()), 0});
             food->SetRotation(side * place.tilt);
             food->SetFlippedX(side == kRight);
-            EnterFromSide(*food, side, 1);
+            EnterFromSide(*food, side, kDecorationSeconds);
         }
     }
 }
