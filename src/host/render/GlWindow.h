@@ -3,6 +3,7 @@
 #include <SDL_video.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -29,8 +30,11 @@ private:
 };
 
 struct WindowOptions {
+    /// What the game lays itself out for.
     PixelSize size{};
-    /// The game still lays itself out for `size`, and is shown as large as the screen allows.
+    /// When it differs from `size`, the game shows between bars in it.
+    std::optional<PixelSize> windowSize{};
+    /// Asks the window manager for the whole screen without a frame; with none, nothing resizes the window.
     bool fullscreen = false;
     Display::Kind display = Display::Kind::Real;
 };
