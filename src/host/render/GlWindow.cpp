@@ -16,7 +16,7 @@ namespace {
 bool IsInvisibleByAccident() {
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (!requested || !*requested) && (driver == "offscreen" || driver == "dummy");
+    return (!requested || !*requested) && IsWindowlessDriver(driver);
 }
 
 void Request(const GlAttributes& attributes) {
@@ -105,6 +105,10 @@ Bitmap GlWindow::ReadPixels() const {
 
 void GlWindow::Present() {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+bool IsWindowlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 PixelSize FitInto(PixelSize space, Vec2 shape) {

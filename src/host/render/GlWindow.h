@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
@@ -60,6 +61,9 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> m_context{nullptr, SDL_GL_DeleteContext};
 };
+
+/// One of SDL's video drivers that show nothing.
+bool IsWindowlessDriver(std::string_view driver);
 
 /// The largest size of the given shape that fits into the space.
 PixelSize FitInto(PixelSize space, Vec2 shape);
