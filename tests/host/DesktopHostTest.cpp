@@ -208,5 +208,29 @@ TEST_F(Desktop, UnpluggingReleasesWhatWasHeldAndFreesOnlyThatSeat) {
     EXPECT_THAT(Frame(), ElementsAre("ControllerEvent_buttonPressed|start"));
 }
 
+TEST(WindowSizes, FullScreenTheWindowIsTheScreensAndTheGameKeepsItsShapeInside) {
+    struct Start {
+        bool computer;
+        Options options;
+        PixelSize screen;
+        std::string layout;
+        std::string window;
+    };
+    const auto text = [](PixelSize size) { return std::to_string(size.x) + "x" + std::to_string(size.y); };
+    const PixelSize usable(1920, 1040);
+    for (const auto& [computer, options, screen, layout, window] : std::to_array<Start>({
+             {false, {.fullscreen = true}, {1920, 1080}, "603x1072", "1920x1080"},
+             {false, {.fullscreen = true}, {1280, 1024}, "576x1024", "1280x1024"},
+             {true, {.fullscreen = true}, {1680, 1050}, "1680x945", "1680x1050"},
+             {false, {.window = PixelSize(540, 960), .fullscreen = true}, {1920, 1080}, "540x960", "1920x1080"},
+             {false, {}, {1920, 1080}, "522x928", "522x928"},
+             {true, {}, {1920, 1080}, "1280x720", "1280x720"},
+         })) {
+        const WindowSizes sizes = ChooseWindowSizes({.computer = computer}, options, screen, usable);
+        EXPECT_EQ(text(sizes.layout), layout) << text(screen);
+        EXPECT_EQ(text(sizes.window), window) << text(screen);
+    }
+}
+
 }  // namespace
 }  // namespace crumb

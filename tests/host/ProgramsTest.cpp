@@ -41,6 +41,15 @@ protected:
         EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr(reason)));
     }
 
+    std::vector<std::string> ReadLines(const std::string& name) {
+        std::ifstream file(TemporaryPath(name));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
 private:
     std::string CommandFor(const std::string& settings, const std::string& program, const std::string& options) {
         return R"(env -i HOME="$PWD" XDG_RUNTIME_DIR="$PWD" SDL_AUDIODRIVER=dummy )" + settings +
@@ -50,15 +59,6 @@ private:
     Outcome RunInShell(const std::string& command) {
         const int result = std::system(("cd '" + TemporaryPath("") + "'; rm -f output; " + command).c_str());
         return {WEXITSTATUS(result), ReadLines("output"), ReadLines("errors")};
-    }
-
-    std::vector<std::string> ReadLines(const std::string& name) {
-        std::ifstream file(TemporaryPath(name));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);) {
-            lines.push_back(line);
-        }
-        return lines;
     }
 };
 
@@ -83,6 +83,33 @@ TEST_F(LongPrograms, WhatKeepsTheGameFromStartingIsOneLine) {
 
     Start({.storePath = TemporaryPath("data/crumb-quest.db")});
     ExpectRefusal(Run(kOffscreen, kProgram, "--data-dir data"), "another copy");
+}
+
+TEST_F(LongPrograms, OnADisplayARefusalShowsInABoxUntilThePlayerClosesIt) {
+    // The box has the game's title and, unlike the game's window, no class.
+    std::ofstream(TemporaryPath("refuse.sh")) << R"(
+        "$@" >/dev/null 2>told &
+        box() { xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }'; }
+        until box=$(box); [ -n "$box" ] || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+        if [ -n "$box" ]; then
+            echo "a box"
+            xdotool windowfocus "$box" key Return
+        fi
+        wait $!
+        echo "ended with $?")";
+    const auto refuse = [&](const std::string& server, const std::string& program, const std::string& options) {
+        const Outcome outcome =
+            Run("PATH=\"$PATH\"", "xvfb-run",
+                "-a -s '-screen 0 1280x1024x24 " + server + "' sh refuse.sh '" + program + "' " + options);
+        EXPECT_THAT(outcome.output, ElementsAre("a box", "ended with 1")) << options;
+        return ReadLines("told");
+    };
+    EXPECT_THAT(refuse("", kProgram, "--nonsense"), ElementsAre(HasSubstr("--nonsense")));
+    fs::copy_file(kProgram, TemporaryPath("alone"));
+    EXPECT_THAT(refuse("", TemporaryPath("alone"), ""), ElementsAre(HasSubstr("assets")));
+    EXPECT_THAT(refuse("-extension GLX", kProgram, "--data-dir other"), ElementsAre(HasSubstr("OpenGL ES")));
+    Start({.storePath = TemporaryPath("data/crumb-quest.db")});
+    EXPECT_THAT(refuse("", kProgram, "--data-dir data"), ElementsAre(HasSubstr("another copy")));
 }
 
 TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {

@@ -25,15 +25,19 @@ constexpr float kShareOfScreen = 0.9f;
 /// SDL's own wait for an event spins while a controller is plugged in, and can sleep through a signal.
 constexpr std::chrono::milliseconds kNapWhileMinimised{100};
 
-PixelSize DefaultWindowSize(const BuildSettings& build, bool fullscreen, const Display& display) {
+PixelSize DefaultLayoutSize(const BuildSettings& build, bool fullscreen, PixelSize screen, PixelSize usable) {
     const PixelSize shape = build.computer ? kComputerShape : kPhoneShape;
-    PixelSize space = display.GetSize();
+    PixelSize space = screen;
     if (!fullscreen) {
-        const PixelSize usable = display.GetUsableSize();
         space = build.computer ? glm::min(usable, kComputerWindow) : PixelSize(Vec2(usable) * kShareOfScreen);
     }
     // A whole multiple keeps the shape exact, and the game picks its layout by the shape.
     return shape * std::max(std::min(space.x / shape.x, space.y / shape.y), 1);
+}
+
+WindowOptions ChooseWindowOptions(const BuildSettings& build, const Options& options, const Display& display) {
+    const WindowSizes sizes = ChooseWindowSizes(build, options, display.GetSize(), display.GetUsableSize());
+    return {.size = sizes.layout, .windowSize = sizes.window, .fullscreen = options.fullscreen};
 }
 
 std::string StorePath(const BuildSettings& build, const Options& options) {
@@ -46,11 +50,17 @@ std::string ProgramName(const BuildSettings& build) {
     return build.computer ? "crumb-quest-computer" : "crumb-quest";
 }
 
+WindowSizes ChooseWindowSizes(const BuildSettings& build, const Options& options, PixelSize screen, PixelSize usable) {
+    const PixelSize layout = options.window.value_or(DefaultLayoutSize(build, options.fullscreen, screen, usable));
+    // Without a window manager a full-screen window keeps the size it was made with, while SDL takes it for the
+    // screen's: it would stay black and misplace the mouse.
+    return {layout, options.fullscreen ? screen : layout};
+}
+
 DesktopHost::DesktopHost(const BuildSettings& build, const Options& options, const std::string& assetFolder,
                          GameApp::SceneFactory firstScene)
     : m_device(ProgramName(build), options.language),
-      m_graphics({.size = options.window.value_or(DefaultWindowSize(build, options.fullscreen, m_display)),
-                  .fullscreen = options.fullscreen}),
+      m_graphics(ChooseWindowOptions(build, options, m_display)),
       m_ads(/*loadsAds=*/!build.computer),
       m_app(build, std::move(firstScene)),
       m_engine({m_graphics, m_audio, m_device, m_gameServices, m_ads, assetFolder, StorePath(build, options)}, m_app) {

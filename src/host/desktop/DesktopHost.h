@@ -17,6 +17,14 @@ namespace crumb {
 /// The name of the variant's program, and of its store.
 std::string ProgramName(const BuildSettings& build);
 
+/// What a start asks for: the size that the game lays itself out for, and the window's.
+struct WindowSizes {
+    PixelSize layout;
+    PixelSize window;
+};
+/// `screen` and `usable`, what the desktop's bars leave of it, in pixels.
+WindowSizes ChooseWindowSizes(const BuildSettings& build, const Options& options, PixelSize screen, PixelSize usable);
+
 /// One run of the game in a window.
 class DesktopHost {
 public:

@@ -16,7 +16,7 @@ namespace {
 bool IsInvisibleByAccident() {
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (!requested || !*requested) && (driver == "offscreen" || driver == "dummy");
+    return (!requested || !*requested) && IsWindowlessDriver(driver);
 }
 
 void Request(const GlAttributes& attributes) {
@@ -62,8 +62,9 @@ GlWindow::GlWindow(const WindowOptions& options, const std::string& title, const
     Request(attributes);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                                    options.size.y, flags));
+    const PixelSize size = options.windowSize.value_or(options.size);
+    m_window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (m_window) {
         m_context.reset(SDL_GL_CreateContext(m_window.get()));
     }
@@ -104,6 +105,10 @@ Bitmap GlWindow::ReadPixels() const {
 
 void GlWindow::Present() {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+bool IsWindowlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 PixelSize FitInto(PixelSize space, Vec2 shape) {

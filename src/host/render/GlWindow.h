@@ -3,7 +3,9 @@
 #include <SDL_video.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
@@ -29,8 +31,11 @@ private:
 };
 
 struct WindowOptions {
+    /// What the game lays itself out for.
     PixelSize size{};
-    /// The game still lays itself out for `size`, and is shown as large as the screen allows.
+    /// When it differs from `size`, the game shows between bars in it.
+    std::optional<PixelSize> windowSize{};
+    /// Asks the window manager for the whole screen without a frame; with none, nothing resizes the window.
     bool fullscreen = false;
     Display::Kind display = Display::Kind::Real;
 };
@@ -56,6 +61,9 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> m_context{nullptr, SDL_GL_DeleteContext};
 };
+
+/// One of SDL's video drivers that show nothing.
+bool IsWindowlessDriver(std::string_view driver);
 
 /// The largest size of the given shape that fits into the space.
 PixelSize FitInto(PixelSize space, Vec2 shape);

@@ -1,0 +1,61 @@
+#include "host/desktop/Program.h"
+
+#include <SDL_hints.h>
+#include <SDL_messagebox.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+#include "engine/core/StartupError.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/Places.h"
+
+namespace crumb {
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string AsSentence(std::string text) {
+    if (!text.empty()) {
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    }
+    return text;
+}
+
+}  // namespace
+
+void ShowRefusalBox(const std::string& title, const std::string& text) {
+    if (CanShowBoxes()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+}
+
+bool CanShowBoxes() {
+    // A box that nobody can see would keep the program from ending.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) && !(driver && IsWindowlessDriver(driver));
+}
+
+int RunProgram(const BuildSettings& build, int argc, const char* const* argv, GameApp::SceneFactory firstScene,
+               const ShowRefusal& showRefusal) {
+    try {
+        const auto request = ParseCommandLine(ProgramName(build), argc, argv);
+        if (const auto* answer = std::get_if<Answer>(&request)) {
+            std::cout << answer->text;
+        } else {
+            DesktopHost(build, std::get<Options>(request), FindAssetFolder(), std::move(firstScene)).Run();
+        }
+    } catch (const StartupError& error) {
+        std::cerr << ProgramName(build) << ": " << error.what() << '\n';
+        showRefusal("Crumb Quest", AsSentence(error.what()));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace crumb

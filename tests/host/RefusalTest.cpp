@@ -1,0 +1,120 @@
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/SettingsFile.h"
+#include "host/desktop/Program.h"
+#include "support/GameTest.h"
+
+namespace crumb {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// The game as its program runs it, with the boxes it would show written down instead.
+class Refusals : public GameTest {
+protected:
+    void TearDown() override {
+        SDL_ResetHints();
+        for (const auto& [variable, value] : m_environment) {
+            value ? setenv(variable.c_str(), value->c_str(), 1) : unsetenv(variable.c_str());
+        }
+        GameTest::TearDown();
+    }
+
+    /// The exit status, with what it wrote on standard error.
+    std::pair<int, std::string> Run(const std::string& videoDriver, std::vector<std::string> arguments) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver.c_str(), SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        arguments.insert(arguments.begin(), "crumb-quest");
+        std::vector<const char*> argv;
+        std::ranges::transform(arguments, std::back_inserter(argv), &std::string::c_str);
+        testing::internal::CaptureStderr();
+        const int status = RunProgram(
+            {}, static_cast<int>(argv.size()), argv.data(), [] { return std::make_shared<Scene>(); },
+            [this](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); });
+        return {status, testing::internal::GetCapturedStderr()};
+    }
+
+    void SetEnvironment(const std::string& variable, const char* value) {
+        if (!m_environment.contains(variable)) {
+            const char* before = std::getenv(variable.c_str());
+            m_environment[variable] = before ? std::optional<std::string>(before) : std::nullopt;
+        }
+        value ? setenv(variable.c_str(), value, 1) : unsetenv(variable.c_str());
+    }
+
+    std::vector<std::pair<std::string, std::string>> boxes;
+
+private:
+    std::map<std::string, std::optional<std::string>> m_environment;
+};
+
+TEST_F(Refusals, EachIsOneLineOnStandardErrorAndTheSameInABox) {
+    const std::string store = TemporaryPath("data/crumb-quest.db");
+    const SettingsFile otherCopy(store);
+    struct Refusal {
+        std::string videoDriver;
+        std::vector<std::string> arguments;
+        std::string line;  ///< the start of it: what SDL says of OpenGL differs
+        std::string box;
+    };
+    for (const auto& [videoDriver, arguments, line, box] : std::to_array<Refusal>({
+             {"offscreen",
+              {"--nonsense"},
+              "crumb-quest: The following argument was not expected: --nonsense (see --help)",
+              "The following argument was not expected: --nonsense (see --help)"},
+             {"offscreen",
+              {"--window", "0x0"},
+              "crumb-quest: --window: expected a size such as 540x960, each side from 100 to 8192 (see --help)",
+              "--window: expected a size such as 540x960, each side from 100 to 8192 (see --help)"},
+             {"offscreen",
+              {"--data-dir", TemporaryPath("data")},
+              "crumb-quest: another copy of the game is using " + store,
+              "Another copy of the game is using " + store},
+             {"dummy",
+              {"--data-dir", TemporaryPath("other")},
+              "crumb-quest: OpenGL ES 2 is not available: ",
+              "OpenGL ES 2 is not available: "},
+         })) {
+        boxes.clear();
+        const auto [status, errors] = Run(videoDriver, arguments);
+        EXPECT_EQ(status, EXIT_FAILURE);
+        EXPECT_THAT(errors, testing::StartsWith(line));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_THAT(boxes, ElementsAre(Pair("Crumb Quest", testing::StartsWith(box)))) << line;
+    }
+}
+
+TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {
+    struct Place {
+        const char* x11;
+        const char* wayland;
+        const char* videoDriver;
+        bool showsBoxes;
+    };
+    for (const auto& [x11, wayland, videoDriver, showsBoxes] : std::to_array<Place>({
+             {":7", nullptr, nullptr, true},
+             {nullptr, "wayland-0", nullptr, true},
+             {":7", nullptr, "x11", true},
+             {nullptr, nullptr, nullptr, false},
+             {"", "", nullptr, false},
+             {":7", nullptr, "offscreen", false},
+             {":7", "wayland-0", "dummy", false},
+         })) {
+        SetEnvironment("DISPLAY", x11);
+        SetEnvironment("WAYLAND_DISPLAY", wayland);
+        SetEnvironment("SDL_VIDEODRIVER", videoDriver);
+        EXPECT_EQ(CanShowBoxes(), showsBoxes) << (x11 ? x11 : "-") << " " << (videoDriver ? videoDriver : "-");
+    }
+
+    // Without a display the box is left out, and the refusal does not wait for anyone.
+    SetEnvironment("DISPLAY", nullptr);
+    SetEnvironment("WAYLAND_DISPLAY", nullptr);
+    SetEnvironment("SDL_VIDEODRIVER", nullptr);
+    ShowRefusalBox("Crumb Quest", "The assets are missing");
+}
+
+}  // namespace
+}  // namespace crumb
