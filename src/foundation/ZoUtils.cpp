@@ -20,8 +20,6 @@ void ZoUtils::Reset(const BuildSettings& settings) {
     m_ScreenSize = {};
     m_aspectRatio = 0;
     m_assetsSizeLoaded = AssetsSizeLoaded::Small;
-    m_pauseButtonYPosition = 0;
-    m_topButtonPlaces.reset();
     m_swallowedButton.clear();
     ClearInputs();
 }

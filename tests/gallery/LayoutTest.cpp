@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "board/MultiplayerLocal.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -51,6 +53,14 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         texts.push_back(label->GetScreenBox());
     }
     const float boardTop = cells.back().Top();
+    // The board keeps a margin from the screen's sides.
+    const Rect& area = VisibleArea();
+    const float margin = cells.front().size.x / 5;
+    if (std::ranges::any_of(cells, [&](const Rect& cell) {
+            return cell.Left() < area.Left() + margin || area.Right() - margin < cell.Right();
+        })) {
+        flaws.push_back("the board reaches the screen's side");
+    }
     for (const Node* node : game.NodesOnScreen()) {
         const std::string picture = PictureOf(*node);
         const bool corner = picture.starts_with("Pause") || picture.starts_with("BackBttn");
@@ -79,7 +89,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
 TEST(LongLayout, TheGameScreensControlsKeepOffTheBoardInEveryShape) {
     // The short designs (4:3, 3:2, 16:10, 5:3 with each size of pictures), the default, and the tall ones.
     const Vec2 windows[] = {{600, 800}, {700, 1000}, {1000, 1500}, {1200, 1920}, {600, 1000}, {1440, 2400},
-                            {540, 960}, {720, 1280}, {450, 1000},  {500, 975},   {540, 1200}};
+                            {540, 960}, {720, 1280}, {450, 1000},  {500, 975},   {540, 1200}, {1440, 3200}};
     for (const Vec2 window : windows) {
         Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
             EXPECT_THAT(FindCrowding(stop, game), IsEmpty()) << stop << " at " << window.x << " x " << window.y;
@@ -188,16 +198,29 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
     float defaultShare = 0;
     float defaultWidth = 0;
     const auto check = [&](Vec2 window, bool computer) {
+        std::optional<Rect> firstPlace;
         Tour tour({.window = window, .computer = computer}, [&](const std::string& stop, Harness& game) {
             if (!GameViewController::IsRunningScene()) {
                 return;
             }
             const Screen screen = Look(game);
+            const std::string where = stop + " at " + std::to_string(int(window.x)) + " x " +
+                                      std::to_string(int(window.y)) + (computer ? " on a computer" : "");
+            // In play both buttons show, the back button unless a lesson stands in front.
+            if (stop.ends_with("-play")) {
+                EXPECT_GT(screen.pause.size.x, 0) << where << ": no pause button";
+                EXPECT_GT(screen.back.size.x, 0) << where << ": no back button";
+            }
             if (screen.pause.size.x == 0) {
                 return;
             }
-            const std::string where = stop + " at " + std::to_string(int(window.x)) + " x " +
-                                      std::to_string(int(window.y)) + (computer ? " on a computer" : "");
+            // One place and size for the shape, whatever the level, mode, lesson or style.
+            const Rect place{screen.pause.origin - VisibleArea().origin, screen.pause.size};
+            if (!firstPlace) {
+                firstPlace = place;
+            }
+            EXPECT_LT(glm::distance(place.origin, firstPlace->origin) + glm::distance(place.size, firstPlace->size), 0.5f)
+                << where << ": the pause button moved from where the shape's first level had it";
             const float share = screen.pause.size.x / VisibleArea().size.x;
             if (defaultShare == 0) {
                 defaultShare = share;
@@ -210,6 +233,8 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
             const float tolerance = shortDesign ? 0.02f : 0.08f;
             const std::vector<std::string> faults = FindFaults(screen, stop.ends_with("-play"));
             const bool keptSize = std::abs(kept - 1) <= tolerance;
+            // Where there is no room the board gives it up, and the buttons never shrink for it.
+            EXPECT_TRUE(keptSize) << where << ": the buttons are " << kept << " of their size";
             if (keptSize && faults.empty()) {
                 return;
             }
