@@ -20,6 +20,7 @@ void ZoUtils::Reset(const BuildSettings& settings) {
     m_ScreenSize = {};
     m_aspectRatio = 0;
     m_assetsSizeLoaded = AssetsSizeLoaded::Small;
+    m_pauseButtonYPosition = 0;
     m_swallowedButton.clear();
     ClearInputs();
 }

@@ -49,6 +49,10 @@ public:
     static bool IsTablet();
     static float GetDesignFontSize();
 
+    /// The game screen stores the height of its pause button, and the pause screen puts its resume button there.
+    static void SetPauseButtonYPosition(float y) { m_pauseButtonYPosition = y; }
+    static float GetPauseButtonYPosition() { return m_pauseButtonYPosition; }
+
     // Conversion.
 
     static std::string to_string(int value) { return std::to_string(value); }
@@ -98,6 +102,7 @@ private:
     static inline Vec2 m_ScreenSize{};
     static inline AspectClass m_aspectRatio = 0;
     static inline AssetsSizeLoaded m_assetsSizeLoaded = AssetsSizeLoaded::Small;
+    static inline float m_pauseButtonYPosition = 0;
     static inline std::vector<std::string> m_queuedInputs;
     static inline std::vector<std::string> m_queuedInputsP2;
     static inline std::string m_swallowedButton;

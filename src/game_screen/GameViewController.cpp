@@ -77,7 +77,9 @@ Sprite* GameViewController::AddTopBar() {
 }
 
 void GameViewController::PlaceTopButtons() {
-    TopButtons::Room room{.board = PlayfieldBox(), .scorePlate = FirstPlayer().hud.GetScorePlateBox()};
+    TopButtons::Room room{.board = PlayfieldBox(),
+                          .scorePlate = FirstPlayer().hud.GetScorePlateBox(),
+                          .scoreText = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox()};
     room.taken = {FirstPlayer().hud.GetMovesPlateBox(), room.scorePlate, FirstPlayer().objectives.GetWidestRow()};
     m_topButtons.Place(room);
 }

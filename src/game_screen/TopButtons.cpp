@@ -50,10 +50,13 @@ void TopButtons::Place(const Room& room) {
                    std::ranges::none_of(taken, [&](const Rect& other) { return box.Overlaps(other); });
         });
     };
-    // As designed: back at the right edge a button under the score's middle, pause a button to its left; where that
-    // reaches the board they rise over the plate's rim until they are clear of it.
+    // As designed: back at the right edge a button under the score's middle, pause a button to its left. Where that
+    // reaches the board they rise over the plate's rim until they are clear of it, but never over the score itself:
+    // on a screen with no room at all they keep their size and reach over the top row's outer cells instead.
+    const float clearOfBoard = room.board.Top() + kClearance + size.y / 2;
+    const float underScore = room.scoreText.Bottom() - kClearance - size.y / 2;
     const Vec2 designedBack{area.Right() - content.x / 2,
-                            std::max(room.scorePlate.Center().y - content.y, room.board.Top() + kClearance + size.y / 2)};
+                            std::min(std::max(room.scorePlate.Center().y - content.y, clearOfBoard), underScore)};
     m_places = {.pause = designedBack - Vec2(content.x, 0), .back = designedBack, .scale = scale};
     if (shortDesign) {
         // The short designs leave no room under the score, which the widest row of goals decides: the buttons take
@@ -63,7 +66,8 @@ void TopButtons::Place(const Room& room) {
         const float besideScore = room.scorePlate.Left() - kClearance - size.x / 2;
         const std::array arrangements{
             // Beside the board under the score: back at the edge, pause below it.
-            CornerButtons{.pause = {edgeX, underPlate - size.y - kClearance}, .back = {edgeX, underPlate}, .scale = scale},
+            CornerButtons{
+                .pause = {edgeX, underPlate - size.y - kClearance}, .back = {edgeX, underPlate}, .scale = scale},
             // On the top bar between the goals and the score.
             CornerButtons{.pause = {besideScore - size.x - kClearance, room.scorePlate.Center().y},
                           .back = {besideScore, room.scorePlate.Center().y},
@@ -78,6 +82,7 @@ void TopButtons::Place(const Room& room) {
     }
     m_pause->SetPosition(m_places.pause);
     m_back->SetPosition(m_places.back);
+    ZoUtils::SetPauseButtonYPosition(m_places.pause.y);
 }
 
 bool TopButtons::StandsOverBoard(const Rect& board) const {

@@ -16,6 +16,8 @@ public:
         /// The cells that blocks can take.
         Rect board;
         Rect scorePlate;
+        /// The score's digits, which stay in view.
+        Rect scoreText;
         /// The plates and the widest row of goals that the top bar can hold.
         std::vector<Rect> taken;
     };

@@ -35,13 +35,16 @@ PauseScreenViewController::PauseScreenViewController(const CornerButtons& places
 
 void PauseScreenViewController::AddButtons(const CornerButtons& places) {
     const auto add = [this, &places](const char* picture, const char* pressed, Vec2 place, auto action) {
-        MenuItem* button = AddImageButton(*this, picture, pressed, [this, action](MenuItem*) { (this->*action)(); }).button;
+        MenuItem* button =
+            AddImageButton(*this, picture, pressed, [this, action](MenuItem*) { (this->*action)(); }).button;
         button->SetPosition(place);
         button->SetScale(places.scale);
         return button;
     };
     m_settingsButton = add("Settings.png", "SettingsPressed.png", places.back, &PauseScreenViewController::Settings);
-    m_pauseMenuButton = add("Pause.png", "PausePressed.png", places.pause, &PauseScreenViewController::UnPause);
+    // The game screen stores its pause button's height as it places it.
+    m_pauseMenuButton = add("Pause.png", "PausePressed.png", {places.pause.x, ZoUtils::GetPauseButtonYPosition()},
+                            &PauseScreenViewController::UnPause);
 }
 
 void PauseScreenViewController::ConnectKeys() {

@@ -54,10 +54,13 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
     }
     const float boardTop = cells.back().Top();
     // The board keeps a margin from the screen's sides.
+    // Measured by the cells, since a creator or a chicken draws beyond its own.
     const Rect& area = VisibleArea();
-    const float margin = cells.front().size.x / 5;
+    const float cellWidth = Player::Model(1).GetQuad(0, 0)->GetOriginalContentSize().x;
+    const float margin = cellWidth / 5;
     if (std::ranges::any_of(cells, [&](const Rect& cell) {
-            return cell.Left() < area.Left() + margin || area.Right() - margin < cell.Right();
+            return cell.Center().x - cellWidth / 2 < area.Left() + margin ||
+                   area.Right() - margin < cell.Center().x + cellWidth / 2;
         })) {
         flaws.push_back("the board reaches the screen's side");
     }
@@ -73,7 +76,11 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);
-        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells)) {
+        // A screen without room for the pause and back buttons lets them reach over the top row's outer cells,
+        // which the pair only passes, rather than shrink them or hide the score.
+        const float topRowBottom = cells.back().Bottom();
+        const bool overTopRow = corner && box.Bottom() > topRowBottom + 2 * cells.back().size.y / 3;
+        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells) && !overTopRow) {
             flaws.push_back(picture + " lies on the board");
         }
         if (corner && inPlay && OverlapsAny(box, texts)) {
@@ -117,11 +124,12 @@ struct Screen {
     std::vector<Rect> hud;
     /// The row under the board, which the helper bar shares with the banner.
     Rect bottomRow;
+    Rect area;
 };
 
 Screen Look(const Harness& game) {
-    Screen screen{.board = Playfield()};
-    const Rect& area = VisibleArea();
+    Screen screen{.board = Playfield(), .area = VisibleArea()};
+    const Rect& area = screen.area;
     const float boardBottom = std::ranges::min(screen.board, {}, &Rect::Bottom).Bottom();
     screen.bottomRow = {area.origin, {area.size.x, boardBottom - area.Bottom()}};
     for (const Node* node : game.NodesOnScreen()) {
@@ -174,7 +182,7 @@ bool HasRoomForTwo(const Screen& screen, float side) {
     std::vector<Rect> taken = screen.board;
     taken.insert(taken.end(), screen.plates.begin(), screen.plates.end());
     taken.insert(taken.end(), screen.hud.begin(), screen.hud.end());
-    const Rect& area = VisibleArea();
+    const Rect& area = screen.area;
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     for (float y = screen.bottomRow.Top() + 1; y + side + 1 <= area.Top(); ++y) {
@@ -199,6 +207,10 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
     float defaultWidth = 0;
     const auto check = [&](Vec2 window, bool computer) {
         std::optional<Rect> firstPlace;
+        // Every level's board, plates and top bar at once: a place for the shape must be clear of them all.
+        Screen allLevels;
+        std::vector<std::string> crowded;
+        float side = 0;
         Tour tour({.window = window, .computer = computer}, [&](const std::string& stop, Harness& game) {
             if (!GameViewController::IsRunningScene()) {
                 return;
@@ -219,7 +231,8 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
             if (!firstPlace) {
                 firstPlace = place;
             }
-            EXPECT_LT(glm::distance(place.origin, firstPlace->origin) + glm::distance(place.size, firstPlace->size), 0.5f)
+            EXPECT_LT(glm::distance(place.origin, firstPlace->origin) + glm::distance(place.size, firstPlace->size),
+                      0.5f)
                 << where << ": the pause button moved from where the shape's first level had it";
             const float share = screen.pause.size.x / VisibleArea().size.x;
             if (defaultShare == 0) {
@@ -231,21 +244,31 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
             const bool shortDesign = ZoUtils::GetAspectRatio() < kDefaultAspectClass;
             const float kept = computer ? screen.pause.size.x / defaultWidth : share / defaultShare;
             const float tolerance = shortDesign ? 0.02f : 0.08f;
-            const std::vector<std::string> faults = FindFaults(screen, stop.ends_with("-play"));
-            const bool keptSize = std::abs(kept - 1) <= tolerance;
-            // Where there is no room the board gives it up, and the buttons never shrink for it.
-            EXPECT_TRUE(keptSize) << where << ": the buttons are " << kept << " of their size";
-            if (keptSize && faults.empty()) {
+            // They never shrink, whatever the screen's room.
+            EXPECT_LE(std::abs(kept - 1), tolerance) << where << ": the buttons are " << kept << " of their size";
+            // In the intro the objectives are on their way to the top bar, and the room is judged in play.
+            if (!stop.ends_with("-play")) {
                 return;
             }
-            // Smaller, or reaching over something: only where the screen has no room for them at their size. In the
-            // intro the objectives are on their way to the top bar, and the room is judged in play.
-            EXPECT_FALSE(!stop.ends_with("-intro") && HasRoomForTwo(screen, defaultShare * VisibleArea().size.x))
-                << where << ": the buttons are " << kept << " of their size, with " << testing::PrintToString(faults);
-            EXPECT_FALSE(OverlapsAny(screen.pause, screen.board) || OverlapsAny(screen.back, screen.board)) << where;
+            for (auto [all, one] :
+                 {std::pair{&allLevels.board, &screen.board}, std::pair{&allLevels.plates, &screen.plates},
+                  std::pair{&allLevels.hud, &screen.hud}}) {
+                all->insert(all->end(), one->begin(), one->end());
+            }
+            allLevels.bottomRow =
+                allLevels.bottomRow.size.y > screen.bottomRow.size.y ? allLevels.bottomRow : screen.bottomRow;
+            side = defaultShare * VisibleArea().size.x;
+            allLevels.area = screen.area;
+            if (const std::vector<std::string> faults = FindFaults(screen, /*inPlay=*/true); !faults.empty()) {
+                crowded.push_back(where + ": " + testing::PrintToString(faults));
+            }
         });
         for (const std::string& chapter : Tour::ChapterNames()) {
             EXPECT_NO_THROW(tour.Walk(chapter)) << chapter;
+        }
+        // Reaching over something only where no place is clear in every level.
+        if (!crowded.empty()) {
+            EXPECT_FALSE(HasRoomForTwo(allLevels, side)) << testing::PrintToString(crowded);
         }
     };
     for (const Vec2 window : windows) {

@@ -29,6 +29,7 @@ protected:
     void Open() {
         if constexpr (std::is_same_v<Screen, PauseScreenViewController>) {
             const Vec2 corner = VisibleArea().Center() + Vec2(100);
+            ZoUtils::SetPauseButtonYPosition(corner.y);
             Stage().PushScene(Screen::createScene({.pause = corner - Vec2(40, 0), .back = corner, .scale = 0.75f}));
         } else {
             Stage().PushScene(Screen::createScene());
