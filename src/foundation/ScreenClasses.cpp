@@ -60,8 +60,9 @@ Vec2 UsableWindow(Vec2 window, Vec2 designSize) {
     if (window.x * designSize.y > window.y * designSize.x) {
         return {window.y * designSize.x / designSize.y, window.y};
     }
-    // What a 20:9 screen shows of the design's width. With less, the outer columns would be cut.
-    constexpr float kBoardShare = 0.72f;
+    // The least of the design's width that a screen shows: a nine-column board with a quarter of a cell's margin
+    // either side. A narrower screen, such as 20:9, shows less of the design's height instead.
+    constexpr float kBoardShare = 0.77f;
     return {window.x, std::min(window.y, window.x * designSize.y / (kBoardShare * designSize.x))};
 }
 

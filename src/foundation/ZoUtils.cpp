@@ -21,7 +21,6 @@ void ZoUtils::Reset(const BuildSettings& settings) {
     m_aspectRatio = 0;
     m_assetsSizeLoaded = AssetsSizeLoaded::Small;
     m_pauseButtonYPosition = 0;
-    m_topButtonPlaces.reset();
     m_swallowedButton.clear();
     ClearInputs();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,19 +49,9 @@ public:
     static bool IsTablet();
     static float GetDesignFontSize();
 
-    /// The pause screen puts its buttons at the height of the game screen's.
+    /// The game screen stores the height of its pause button, and the pause screen puts its resume button there.
     static void SetPauseButtonYPosition(float y) { m_pauseButtonYPosition = y; }
     static float GetPauseButtonYPosition() { return m_pauseButtonYPosition; }
-    /// Where the game screen's pause and back buttons stand, by their middles, and at what scale.
-    struct TopButtonPlaces {
-        Vec2 pause;
-        Vec2 back;
-        float scale;
-    };
-    /// The pause screen's resume and settings buttons then take their places, so that resuming is a second tap on the
-    /// pause button. Without them it lines its buttons up at the stored height.
-    static void SetTopButtonPlaces(const TopButtonPlaces& places) { m_topButtonPlaces = places; }
-    static const std::optional<TopButtonPlaces>& GetTopButtonPlaces() { return m_topButtonPlaces; }
 
     // Conversion.
 
@@ -114,7 +103,6 @@ private:
     static inline AspectClass m_aspectRatio = 0;
     static inline AssetsSizeLoaded m_assetsSizeLoaded = AssetsSizeLoaded::Small;
     static inline float m_pauseButtonYPosition = 0;
-    static inline std::optional<TopButtonPlaces> m_topButtonPlaces;
     static inline std::vector<std::string> m_queuedInputs;
     static inline std::vector<std::string> m_queuedInputsP2;
     static inline std::string m_swallowedButton;

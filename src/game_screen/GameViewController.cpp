@@ -1,9 +1,5 @@
 #include "game_screen/GameViewController.h"
 
-#include <algorithm>
-#include <array>
-#include <functional>
-
 #include "board/ModelAccessor.h"
 #include "economy/AdsManager.h"
 #include "economy/Inventory.h"
@@ -13,17 +9,6 @@
 #include "overlays/MenuPrompt.h"
 
 namespace crumb {
-namespace {
-
-constexpr float kTopButtonScale = 0.75f;
-
-/// The width that the default phone shows, at 16:9, for which the buttons are drawn to size.
-float DefaultScreenWidth() {
-    return DesignSizeFor(kDefaultAspectClass).y * 9 / 16;
-}
-
-}  // namespace
-
 Ref<Scene> GameViewController::createScene() {
     Ref<Scene> scene = Scene::create();
     scene->AddChild(create());
@@ -53,7 +38,7 @@ GameViewController::GameViewController()
         InitGameModelQuads(2);
     }
 
-    AddTopButtons();
+    PlaceTopButtons();
     m_helperBar.KeepBelow(PlayfieldBox().Bottom() - kClearance);
     AddCoinCounter();
     AddControlsHelp();
@@ -91,119 +76,12 @@ Sprite* GameViewController::AddTopBar() {
     return bar;
 }
 
-void GameViewController::AddTopButtons() {
-    const auto add = [this](const std::string& picture, MenuItem::Callback callback) {
-        return AddImageButton(*this, picture + ".png", picture + "Pressed.png", std::move(callback), screen_z::kHudText)
-            .button;
-    };
-    m_exitButton = add("BackBttn", [this](MenuItem*) { ExitLevelWithPromptPressed(); });
-    m_pauseButton = add("Pause", [this](MenuItem*) { Pause(); });
-    PlaceTopButtons();
-}
-
 void GameViewController::PlaceTopButtons() {
-    const Rect& area = VisibleArea();
-    const Vec2 content = m_exitButton->GetContentSize();
-    // A short design shows more width than the default phone's, and the buttons keep their share of it.
-    const bool shortDesign = !ZoUtils::IsComputer() && ZoUtils::GetAspectRatio() < kDefaultAspectClass;
-    const float scale = kTopButtonScale * (shortDesign ? area.size.x / DefaultScreenWidth() : 1);
-    // As designed: back hangs under the score at the right edge, and the pause button stands one button to its left.
-    ZoUtils::TopButtonPlaces places{
-        .pause = {},
-        .back = {area.Right() - content.x / 2, FirstPlayer().hud.GetScoreLabel()->Y() - content.y},
-        .scale = scale};
-    places.pause = places.back - Vec2(content.x, 0);
-    HangTopButtonsClearOfTheBoard(places);
-    // A short design leaves them too little room there: they take it beside the board or along the top bar instead,
-    // unless that is tighter still.
-    if (shortDesign) {
-        if (const std::optional<ZoUtils::TopButtonPlaces> found = FindRoomForTopButtons(scale);
-            found && found->scale >= places.scale) {
-            places = *found;
-        }
-    }
-    for (MenuItem* button : {m_exitButton, m_pauseButton}) {
-        button->SetScale(places.scale);
-    }
-    m_exitButton->SetPosition(places.back);
-    m_pauseButton->SetPosition(places.pause);
-    ZoUtils::SetPauseButtonYPosition(places.pause.y);
-    ZoUtils::SetTopButtonPlaces(places);
-}
-
-std::optional<ZoUtils::TopButtonPlaces> GameViewController::FindRoomForTopButtons(float fullScale) {
-    std::vector<Rect> taken{PlayfieldBox()};
-    for (const PlayerSide& player : Players()) {
-        player.hud.AppendTaken(taken);
-        player.objectives.AppendTaken(taken);
-    }
-    const Rect& area = VisibleArea();
-    const Vec2 content = m_exitButton->GetContentSize();
-    const auto fits = [&](const ZoUtils::TopButtonPlaces& places) {
-        const Vec2 size = places.scale * content;
-        return std::ranges::all_of(std::array{places.pause, places.back}, [&](Vec2 middle) {
-            const Rect box{middle - size / 2.0f, size};
-            return area.Left() <= box.Left() && box.Right() <= area.Right() && area.Bottom() <= box.Bottom() &&
-                   box.Top() <= area.Top() &&
-                   std::ranges::none_of(taken, [&](const Rect& other) { return box.Overlaps(other); });
-        });
-    };
-    const Rect scorePlate = FirstPlayer().hud.GetScorePlateBox();
-    const Rect movesPlate = FirstPlayer().hud.GetMovesPlateBox();
-    // On the top bar the pause button stands by the score, as it does under it.
-    const auto byTheScore = [&](Vec2 size) {
-        return Vec2(scorePlate.Left() - kClearance - size.x / 2, scorePlate.Center().y);
-    };
-    const std::array<std::function<ZoUtils::TopButtonPlaces(float)>, 3> arrangements{
-        // Beside the board, under the score: back at the edge where it was designed to be, the pause button below
-        // it, as far from it as it was designed to be.
-        [&](float scale) {
-            const Vec2 size = scale * content;
-            const Vec2 back{std::min(area.Right() - content.x / 2, area.Right() - size.x / 2),
-                            scorePlate.Bottom() - size.y / 2};
-            return ZoUtils::TopButtonPlaces{back - Vec2(0, content.y * scale / kTopButtonScale), back, scale};
-        },
-        // Either side of what stands in the middle of the top bar.
-        [&](float scale) {
-            const Vec2 size = scale * content;
-            const Vec2 pause = byTheScore(size);
-            return ZoUtils::TopButtonPlaces{pause, {movesPlate.Right() + kClearance + size.x / 2, pause.y}, scale};
-        },
-        // Both between the middle and the score.
-        [&](float scale) {
-            const Vec2 size = scale * content;
-            const Vec2 pause = byTheScore(size);
-            return ZoUtils::TopButtonPlaces{pause, pause - Vec2(size.x + 2 * kClearance, 0), scale};
-        },
-    };
-    // The largest that fits, down to half their size.
-    constexpr int kSteps = 50;
-    for (int step = 0; step <= kSteps; ++step) {
-        const float scale = fullScale * (1 - 0.5f * static_cast<float>(step) / kSteps);
-        for (const auto& arrange : arrangements) {
-            if (const ZoUtils::TopButtonPlaces places = arrange(scale); fits(places)) {
-                return places;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void GameViewController::HangTopButtonsClearOfTheBoard(ZoUtils::TopButtonPlaces& places) {
-    // Hanging under the score they may hide the board's top cells: then they rise until they are clear of it, over the
-    // plate's lower edge, and shrink if the score's digits leave them too little room.
-    const Vec2 size = places.scale * m_pauseButton->GetContentSize();
-    const Rect board = PlayfieldBox();
-    const float left = places.pause.x - size.x / 2;
-    const float right = places.back.x + size.x / 2;
-    const float bottom = board.Top() + kClearance;
-    if (left < board.Right() && board.Left() < right && places.pause.y - size.y / 2 < bottom) {
-        const float room = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox().Bottom() - kClearance - bottom;
-        places.scale = std::clamp(places.scale * room / size.y, 0.0f, places.scale);
-        const float y = bottom + places.scale * m_pauseButton->Height() / 2;
-        places.pause.y = y;
-        places.back.y = y;
-    }
+    TopButtons::Room room{.board = PlayfieldBox(),
+                          .scorePlate = FirstPlayer().hud.GetScorePlateBox(),
+                          .scoreText = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox()};
+    room.taken = {FirstPlayer().hud.GetMovesPlateBox(), room.scorePlate, FirstPlayer().objectives.GetWidestRow()};
+    m_topButtons.Place(room);
 }
 
 Rect GameViewController::PlayfieldBox() const {

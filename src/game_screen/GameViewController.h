@@ -19,6 +19,7 @@
 #include "game_screen/ObjectivePanel.h"
 #include "game_screen/PlayerHud.h"
 #include "game_screen/ScreenShake.h"
+#include "game_screen/TopButtons.h"
 #include "game_screen/ZoneBackground.h"
 #include "play/QuadsController.h"
 #include "play/TutorialManager.h"
@@ -83,12 +84,8 @@ private:
 
     // Building (GameViewController.cpp).
     Sprite* AddTopBar();
-    void AddTopButtons();
-    /// Sizes and places the pause and back buttons for the level, and tells the pause screen where they stand.
+    /// Gives the pause and back buttons their one place, clear of the board, the plates and every level's goals.
     void PlaceTopButtons();
-    /// Their places beside the board or along the top bar, as large as there is room for, up to `fullScale`.
-    std::optional<ZoUtils::TopButtonPlaces> FindRoomForTopButtons(float fullScale);
-    void HangTopButtonsClearOfTheBoard(ZoUtils::TopButtonPlaces& places);
     /// The cells of player 1's board that blocks can take, in points.
     Rect PlayfieldBox() const;
     void AddCoinCounter();
@@ -212,8 +209,9 @@ private:
     std::array<PlayerSide, 2> m_players;
     HelperBar m_helperBar;
     EndPanel m_endPanel;
-    MenuItem* m_exitButton = nullptr;
-    MenuItem* m_pauseButton = nullptr;
+    TopButtons m_topButtons{*this, [this](MenuItem*) { Pause(); }, [this](MenuItem*) { ExitLevelWithPromptPressed(); }};
+    MenuItem* m_exitButton = m_topButtons.BackButton();
+    MenuItem* m_pauseButton = m_topButtons.PauseButton();
     Sprite* m_coinPile = nullptr;
     Label* m_coinsLabel = nullptr;
     std::array<Label*, 2> m_controlsLabels{};

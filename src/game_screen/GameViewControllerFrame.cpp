@@ -139,7 +139,7 @@ void GameViewController::ExitGamePlay() {
 
 void GameViewController::Pause() {
     banner::ShowAlways();
-    CoverWith(PauseScreenViewController::createScene());
+    CoverWith(PauseScreenViewController::createScene(m_topButtons.GetPlaces()));
 }
 
 void GameViewController::CoverWith(Ref<Scene> scene) {

@@ -70,8 +70,6 @@ void GameViewController::SetUpHud() {
     SetAllVisible({m_controlsLabels[0], m_controlsLabels[1]}, mode.twoPlayers && m_showControlsHelp);
     m_showControlsHelp = m_showControlsHelp && !mode.twoPlayers;
 
-    // The objectives are in their places until the intro gathers them.
-    PlaceTopButtons();
     m_exitButton->SetVisible(false);
     m_endPanel.SetHandVisible(false);
     m_endPanel.HideUnlockLabel();
@@ -82,9 +80,7 @@ void GameViewController::SetUpLesson(const PlayerSide& player) {
     TutorialManager& tutorial = player.Tutorial();
     // On a tablet the pause button may hang into the instruction's row; beside the board it leaves the row free.
     const Vec2 cell = player.CellPosition(kInstructionRow, kMiddleColumn);
-    const Rect board = PlayfieldBox();
-    const Rect pause = m_pauseButton->GetBoundingBox();
-    const bool overBoard = pause.Left() < board.Right() && board.Left() < pause.Right();
+    const bool overBoard = m_topButtons.StandsOverBoard(PlayfieldBox());
     tutorial.SetupTutorialUi(
         {cell.x, overBoard ? std::min(cell.y, m_pauseButton->Y() - 0.9f * m_pauseButton->Height()) : cell.y});
     tutorial.CreateTutorialButtons();

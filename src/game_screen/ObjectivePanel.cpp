@@ -20,6 +20,8 @@ constexpr float kRowStepInIcons = 1 / 1.5f;
 constexpr float kGatheredSpread = 1.4f;
 constexpr float kFlightPointsPerFrame = 6;
 constexpr const char* kBadgePicture = "ObjectivesCounterLabelBackground.png";
+/// How much wider than its picture a badge grows around the longest count that a level sets.
+constexpr float kWidestBadgeShare = 1.5f;
 
 /// Widens the badge for a long number, such as a score.
 void FitAround(Sprite& badge, const Label& counter) {
@@ -120,17 +122,15 @@ void ObjectivePanel::PlaceByPlate(const PlateRoom& room, const Node& icon, const
     }
 }
 
-void ObjectivePanel::AppendTaken(std::vector<Rect>& taken) const {
-    for (const Shown& shown : m_objectivesShown) {
-        for (const Node* node : std::initializer_list<const Node*>{shown.icon, shown.counter, shown.background}) {
-            if (node->IsVisible()) {
-                // Moved from wherever the intro has it.
-                Rect box = node->GetBoundingBox();
-                box.origin += shown.home - shown.icon->GetPosition();
-                taken.push_back(box);
-            }
-        }
-    }
+Rect ObjectivePanel::GetWidestRow() const {
+    const Sprite& badge = *m_objectiveBackgrounds.front();
+    const float icon = IconWidth();
+    const float outermost = kRowSteps[kSlotCount - 1][1] * kRowStepInIcons * icon;
+    // A score's badge widens for its digits.
+    const float right = std::max(icon / 2, icon / 3 + kWidestBadgeShare * badge.GetContentSize().x / 2);
+    const Rect& bar = m_topBar.GetBoundingBox();
+    const float center = m_topBar.GetPosition().x;
+    return {{center - outermost - icon / 2, bar.Bottom()}, {2 * outermost + icon / 2 + right, bar.size.y}};
 }
 
 Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {

@@ -28,8 +28,8 @@ public:
     /// Shows the level's objectives in their places on the top bar. The classic arcade has its next pair there, so its
     /// one objective goes to the moves plate: under it, or beside it where under it would reach the board.
     void SetUpForLevel(const GameModel& level, GameMode mode, const PlateRoom& plateRoom);
-    /// Adds where the objectives show when they are in their places.
-    void AppendTaken(std::vector<Rect>& taken) const;
+    /// Where a level's three goals stand on the top bar, the most that a level shows.
+    Rect GetWidestRow() const;
     /// Returns the counter, or null when it stays as it is.
     Label* ShowRemaining(UiObjectiveSprite kind, const GameModel& model);
     /// Sends everything behind the background, or brings it back.

@@ -50,16 +50,6 @@ void PlayerHud::SetVisible(bool visible) {
                   visible);
 }
 
-void PlayerHud::AppendTaken(std::vector<Rect>& taken) const {
-    for (const Node* node : std::initializer_list<const Node*>{m_movesPlate, m_scorePlate, m_nextPairPreview[0],
-                                                               m_nextPairPreview[1], m_movesCaption, m_scoreCaption,
-                                                               m_objectivesCaption, m_movesLabel, m_scoreLabel}) {
-        if (node->IsVisible()) {
-            taken.push_back(node->GetBoundingBox());
-        }
-    }
-}
-
 void PlayerHud::PlacePlates(bool twoPlayers) {
     const Rect& area = VisibleArea();
     const float left = m_player == 2 ? area.Center().x : area.Left();

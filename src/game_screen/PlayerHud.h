@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "board/MultiplayerLocal.h"
 #include "foundation/Widgets.h"
@@ -30,8 +29,6 @@ public:
     Vec2 GetPlaceUnderMoves() const;
     Rect GetMovesPlateBox() const { return m_movesPlate->GetBoundingBox(); }
     Rect GetScorePlateBox() const { return m_scorePlate->GetBoundingBox(); }
-    /// Adds where its plates, captions, values and next pair show.
-    void AppendTaken(std::vector<Rect>& taken) const;
     /// Where the next pair begins on the top bar, from the left.
     float GetNextPairLeft() const { return m_nextPairPreview[0]->GetBoundingBox().Left(); }
     void ShowNextPair(const ColorPair& colors);

@@ -6,10 +6,10 @@
 
 namespace crumb {
 
-template <std::derived_from<Layer> Screen>
-Ref<Scene> SceneWith() {
+template <std::derived_from<Layer> Screen, class... Arguments>
+Ref<Scene> SceneWith(const Arguments&... arguments) {
     Ref<Scene> scene = Scene::create();
-    scene->AddChild(std::make_shared<Screen>());
+    scene->AddChild(std::make_shared<Screen>(arguments...));
     return scene;
 }
 

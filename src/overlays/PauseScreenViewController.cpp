@@ -9,14 +9,14 @@
 
 namespace crumb {
 
-Ref<Scene> PauseScreenViewController::createScene() {
-    return SceneWith<PauseScreenViewController>();
+Ref<Scene> PauseScreenViewController::createScene(const CornerButtons& places) {
+    return SceneWith<PauseScreenViewController>(places);
 }
 
-PauseScreenViewController::PauseScreenViewController() {
+PauseScreenViewController::PauseScreenViewController(const CornerButtons& places) {
     AddForestBackground(*this);
     AddDimmer(*this, /*z=*/0);
-    AddButtons();
+    AddButtons(places);
 
     m_pauseLabel = AddChild(MakeLabel(TextOf("PauseText"), 2 * ZoUtils::GetDesignFontSize()));
     m_pauseLabel->SetPosition(VisibleArea().Center());
@@ -33,24 +33,18 @@ PauseScreenViewController::PauseScreenViewController() {
     SendEvent(events::kAnalyticsPausePressed, "0");
 }
 
-void PauseScreenViewController::AddButtons() {
-    m_settingsButton =
-        AddImageButton(*this, "Settings.png", "SettingsPressed.png", [this](MenuItem*) { Settings(); }).button;
-    m_settingsButton->SetPosition(VisibleArea().Right() - m_settingsButton->Width() / 2,
-                                  ZoUtils::GetPauseButtonYPosition());
-    m_settingsButton->SetScale(0.75f);
-
-    m_pauseMenuButton = AddImageButton(*this, "Pause.png", "PausePressed.png", [this](MenuItem*) { UnPause(); }).button;
-    m_pauseMenuButton->SetPosition(m_settingsButton->X() - m_pauseMenuButton->Width(), m_settingsButton->Y());
-    m_pauseMenuButton->SetScale(0.75f);
-
-    // Where the game screen has placed its own buttons, the resume button takes the pause button's place and size.
-    if (const auto& places = ZoUtils::GetTopButtonPlaces()) {
-        m_pauseMenuButton->SetPosition(places->pause);
-        m_settingsButton->SetPosition(places->back);
-        m_pauseMenuButton->SetScale(places->scale);
-        m_settingsButton->SetScale(places->scale);
-    }
+void PauseScreenViewController::AddButtons(const CornerButtons& places) {
+    const auto add = [this, &places](const char* picture, const char* pressed, Vec2 place, auto action) {
+        MenuItem* button =
+            AddImageButton(*this, picture, pressed, [this, action](MenuItem*) { (this->*action)(); }).button;
+        button->SetPosition(place);
+        button->SetScale(places.scale);
+        return button;
+    };
+    m_settingsButton = add("Settings.png", "SettingsPressed.png", places.back, &PauseScreenViewController::Settings);
+    // The game screen stores its pause button's height as it places it.
+    m_pauseMenuButton = add("Pause.png", "PausePressed.png", {places.pause.x, ZoUtils::GetPauseButtonYPosition()},
+                            &PauseScreenViewController::UnPause);
 }
 
 void PauseScreenViewController::ConnectKeys() {

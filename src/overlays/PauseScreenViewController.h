@@ -8,19 +8,28 @@
 
 namespace crumb {
 
+/// Where the game screen's pause and back buttons stand, by their middles, and at what scale.
+struct CornerButtons {
+    Vec2 pause;
+    Vec2 back;
+    float scale;
+};
+
 /// Covers a paused level. Its resume button shows up where the game screen's pause button was.
 class PauseScreenViewController : public Layer {
 public:
-    PauseScreenViewController();
+    /// Its resume and settings buttons take the places of the pause and back buttons, so that resuming is a second
+    /// tap where pausing was.
+    explicit PauseScreenViewController(const CornerButtons& places);
 
     /// A new screen for every visit: the caller pushes it, and it pops itself.
-    static Ref<Scene> createScene();
+    static Ref<Scene> createScene(const CornerButtons& places);
 
     void UnPauseAction();
     void HandleInputEvent(const std::vector<std::string>& queued);
 
 private:
-    void AddButtons();
+    void AddButtons(const CornerButtons& places);
     void UnPause() { UnPauseAction(); }
     void Settings();
     void PlayPauseSound(float dt = 0);

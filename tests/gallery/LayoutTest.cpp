@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "board/MultiplayerLocal.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -51,6 +53,17 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         texts.push_back(label->GetScreenBox());
     }
     const float boardTop = cells.back().Top();
+    // The board keeps a margin from the screen's sides.
+    // Measured by the cells, since a creator or a chicken draws beyond its own.
+    const Rect& area = VisibleArea();
+    const float cellWidth = Player::Model(1).GetQuad(0, 0)->GetOriginalContentSize().x;
+    const float margin = cellWidth / 5;
+    if (std::ranges::any_of(cells, [&](const Rect& cell) {
+            return cell.Center().x - cellWidth / 2 < area.Left() + margin ||
+                   area.Right() - margin < cell.Center().x + cellWidth / 2;
+        })) {
+        flaws.push_back("the board reaches the screen's side");
+    }
     for (const Node* node : game.NodesOnScreen()) {
         const std::string picture = PictureOf(*node);
         const bool corner = picture.starts_with("Pause") || picture.starts_with("BackBttn");
@@ -63,7 +76,11 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);
-        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells)) {
+        // A screen without room for the pause and back buttons lets them reach over the top row's outer cells,
+        // which the pair only passes, rather than shrink them or hide the score.
+        const float topRowBottom = cells.back().Bottom();
+        const bool overTopRow = corner && box.Bottom() > topRowBottom + 2 * cells.back().size.y / 3;
+        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells) && !overTopRow) {
             flaws.push_back(picture + " lies on the board");
         }
         if (corner && inPlay && OverlapsAny(box, texts)) {
@@ -79,7 +96,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
 TEST(LongLayout, TheGameScreensControlsKeepOffTheBoardInEveryShape) {
     // The short designs (4:3, 3:2, 16:10, 5:3 with each size of pictures), the default, and the tall ones.
     const Vec2 windows[] = {{600, 800}, {700, 1000}, {1000, 1500}, {1200, 1920}, {600, 1000}, {1440, 2400},
-                            {540, 960}, {720, 1280}, {450, 1000},  {500, 975},   {540, 1200}};
+                            {540, 960}, {720, 1280}, {450, 1000},  {500, 975},   {540, 1200}, {1440, 3200}};
     for (const Vec2 window : windows) {
         Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
             EXPECT_THAT(FindCrowding(stop, game), IsEmpty()) << stop << " at " << window.x << " x " << window.y;
@@ -107,11 +124,12 @@ struct Screen {
     std::vector<Rect> hud;
     /// The row under the board, which the helper bar shares with the banner.
     Rect bottomRow;
+    Rect area;
 };
 
 Screen Look(const Harness& game) {
-    Screen screen{.board = Playfield()};
-    const Rect& area = VisibleArea();
+    Screen screen{.board = Playfield(), .area = VisibleArea()};
+    const Rect& area = screen.area;
     const float boardBottom = std::ranges::min(screen.board, {}, &Rect::Bottom).Bottom();
     screen.bottomRow = {area.origin, {area.size.x, boardBottom - area.Bottom()}};
     for (const Node* node : game.NodesOnScreen()) {
@@ -164,7 +182,7 @@ bool HasRoomForTwo(const Screen& screen, float side) {
     std::vector<Rect> taken = screen.board;
     taken.insert(taken.end(), screen.plates.begin(), screen.plates.end());
     taken.insert(taken.end(), screen.hud.begin(), screen.hud.end());
-    const Rect& area = VisibleArea();
+    const Rect& area = screen.area;
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     for (float y = screen.bottomRow.Top() + 1; y + side + 1 <= area.Top(); ++y) {
@@ -188,16 +206,34 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
     float defaultShare = 0;
     float defaultWidth = 0;
     const auto check = [&](Vec2 window, bool computer) {
+        std::optional<Rect> firstPlace;
+        // Every level's board, plates and top bar at once: a place for the shape must be clear of them all.
+        Screen allLevels;
+        std::vector<std::string> crowded;
+        float side = 0;
         Tour tour({.window = window, .computer = computer}, [&](const std::string& stop, Harness& game) {
             if (!GameViewController::IsRunningScene()) {
                 return;
             }
             const Screen screen = Look(game);
+            const std::string where = stop + " at " + std::to_string(int(window.x)) + " x " +
+                                      std::to_string(int(window.y)) + (computer ? " on a computer" : "");
+            // In play both buttons show, the back button unless a lesson stands in front.
+            if (stop.ends_with("-play")) {
+                EXPECT_GT(screen.pause.size.x, 0) << where << ": no pause button";
+                EXPECT_GT(screen.back.size.x, 0) << where << ": no back button";
+            }
             if (screen.pause.size.x == 0) {
                 return;
             }
-            const std::string where = stop + " at " + std::to_string(int(window.x)) + " x " +
-                                      std::to_string(int(window.y)) + (computer ? " on a computer" : "");
+            // One place and size for the shape, whatever the level, mode, lesson or style.
+            const Rect place{screen.pause.origin - VisibleArea().origin, screen.pause.size};
+            if (!firstPlace) {
+                firstPlace = place;
+            }
+            EXPECT_LT(glm::distance(place.origin, firstPlace->origin) + glm::distance(place.size, firstPlace->size),
+                      0.5f)
+                << where << ": the pause button moved from where the shape's first level had it";
             const float share = screen.pause.size.x / VisibleArea().size.x;
             if (defaultShare == 0) {
                 defaultShare = share;
@@ -208,19 +244,31 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
             const bool shortDesign = ZoUtils::GetAspectRatio() < kDefaultAspectClass;
             const float kept = computer ? screen.pause.size.x / defaultWidth : share / defaultShare;
             const float tolerance = shortDesign ? 0.02f : 0.08f;
-            const std::vector<std::string> faults = FindFaults(screen, stop.ends_with("-play"));
-            const bool keptSize = std::abs(kept - 1) <= tolerance;
-            if (keptSize && faults.empty()) {
+            // They never shrink, whatever the screen's room.
+            EXPECT_LE(std::abs(kept - 1), tolerance) << where << ": the buttons are " << kept << " of their size";
+            // In the intro the objectives are on their way to the top bar, and the room is judged in play.
+            if (!stop.ends_with("-play")) {
                 return;
             }
-            // Smaller, or reaching over something: only where the screen has no room for them at their size. In the
-            // intro the objectives are on their way to the top bar, and the room is judged in play.
-            EXPECT_FALSE(!stop.ends_with("-intro") && HasRoomForTwo(screen, defaultShare * VisibleArea().size.x))
-                << where << ": the buttons are " << kept << " of their size, with " << testing::PrintToString(faults);
-            EXPECT_FALSE(OverlapsAny(screen.pause, screen.board) || OverlapsAny(screen.back, screen.board)) << where;
+            for (auto [all, one] :
+                 {std::pair{&allLevels.board, &screen.board}, std::pair{&allLevels.plates, &screen.plates},
+                  std::pair{&allLevels.hud, &screen.hud}}) {
+                all->insert(all->end(), one->begin(), one->end());
+            }
+            allLevels.bottomRow =
+                allLevels.bottomRow.size.y > screen.bottomRow.size.y ? allLevels.bottomRow : screen.bottomRow;
+            side = defaultShare * VisibleArea().size.x;
+            allLevels.area = screen.area;
+            if (const std::vector<std::string> faults = FindFaults(screen, /*inPlay=*/true); !faults.empty()) {
+                crowded.push_back(where + ": " + testing::PrintToString(faults));
+            }
         });
         for (const std::string& chapter : Tour::ChapterNames()) {
             EXPECT_NO_THROW(tour.Walk(chapter)) << chapter;
+        }
+        // Reaching over something only where no place is clear in every level.
+        if (!crowded.empty()) {
+            EXPECT_FALSE(HasRoomForTwo(allLevels, side)) << testing::PrintToString(crowded);
         }
     };
     for (const Vec2 window : windows) {

@@ -69,24 +69,30 @@ TEST_F(InterruptionTest, APauseHoldsTheMusicAndLeavesTheEndPanelAsItWas) {
 }
 
 TEST_F(InterruptionTest, TheResumeButtonShowsWhereThePauseButtonWas) {
-    // As designed under the score, in a column beside the board, and on the top bar by the score.
-    for (const Vec2 window : {Vec2(540, 960), Vec2(768, 1024), Vec2(834, 1194)}) {
+    // As designed under the score, in a column beside the board, and over the score plate's rim.
+    for (const Vec2 window : {Vec2(540, 960), Vec2(768, 1024), Vec2(800, 1280), Vec2(834, 1194)}) {
         SCOPED_TRACE(testing::PrintToString(window));
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 3});
         options.window = window;
         Launch(options);
         Play(4);
-        const Rect pause = Game().FindPicture("Pause.png")->GetScreenBox();
-        const Rect back = Game().FindPicture("BackBttn.png")->GetScreenBox();
+        const auto boxOf = [this](const char* picture) {
+            const Node* node = Game().FindPicture(picture);
+            return node ? std::optional(node->GetScreenBox()) : std::nullopt;
+        };
+        const std::optional<Rect> pause = boxOf("Pause.png");
+        const std::optional<Rect> back = boxOf("BackBttn.png");
+        ASSERT_TRUE(pause && back);
 
         Game().TapPicture("Pause.png");
         ASSERT_TRUE(Sees("PauseText"));
-        const Rect resume = Game().FindPicture("Pause.png")->GetScreenBox();
-        const Rect settings = Game().FindPicture("Settings.png")->GetScreenBox();
-        EXPECT_EQ(resume.origin, pause.origin);
-        EXPECT_EQ(resume.size, pause.size);
-        EXPECT_EQ(settings.origin, back.origin);
-        EXPECT_EQ(settings.size, back.size);
+        const std::optional<Rect> resume = boxOf("Pause.png");
+        const std::optional<Rect> settings = boxOf("Settings.png");
+        ASSERT_TRUE(resume && settings);
+        EXPECT_EQ(resume->origin, pause->origin);
+        EXPECT_EQ(resume->size, pause->size);
+        EXPECT_EQ(settings->origin, back->origin);
+        EXPECT_EQ(settings->size, back->size);
     }
 }
 

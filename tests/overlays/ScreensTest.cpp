@@ -1,4 +1,5 @@
 #include <functional>
+#include <type_traits>
 
 #include "economy/Inventory.h"
 #include "economy/StoreMenuManager.h"
@@ -24,10 +25,15 @@ protected:
     void Launch(const HarnessOptions& options = {}) {
         Start(options);
         AudioManager::GetInstance()->SetVolume(25, 100);
-        ZoUtils::SetPauseButtonYPosition(VisibleArea().Center().y + 100);
     }
     void Open() {
-        Stage().PushScene(Screen::createScene());
+        if constexpr (std::is_same_v<Screen, PauseScreenViewController>) {
+            const Vec2 corner = VisibleArea().Center() + Vec2(100);
+            ZoUtils::SetPauseButtonYPosition(corner.y);
+            Stage().PushScene(Screen::createScene({.pause = corner - Vec2(40, 0), .back = corner, .scale = 0.75f}));
+        } else {
+            Stage().PushScene(Screen::createScene());
+        }
         Game().Frames(2);
     }
     static bool IsOpen() { return Stage().FindRunning<Screen>() != nullptr; }
