@@ -4,6 +4,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/Shapes.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
@@ -21,6 +22,10 @@ using testing::IsEmpty;
 /// Phones from 16:9 to 19.5:9 and tablets from 4:3 to 3:2, with small, medium and extra large pictures.
 constexpr Vec2 kWindows[] = {{1080, 2340}, {700, 1000}, {480, 854},   {600, 800},
                              {768, 1024},  {834, 1194}, {1000, 1500}, {540, 960}};
+
+/// Tablets from 4:3 to 16:10 at every size of pictures, and the tallest phone.
+constexpr Vec2 kTabletsAndTallest[] = {{800, 1280},  {900, 1200},  {1024, 1366},
+                                       {1200, 1920}, {1536, 2048}, {1440, 3200}};
 
 std::string Describe(Vec2 window) {
     std::ostringstream text;
@@ -84,7 +89,53 @@ std::vector<std::string> FindNeonRowUnderTheOffer(const Harness& game) {
     return flaws;
 }
 
+/// The notice after the consent is changed sits on a band that hides what its lines would be read against. The band
+/// hides each thing of the page whole or leaves it whole: a half hidden button still looks like one to press.
+std::vector<std::string> FindThingsCutByTheNotice(const Harness& game) {
+    const Label* notice = game.FindText(TextOf("GdprSettingChangedText"));
+    const Block* band = nullptr;
+    for (const Block* block : game.AllOnScreen<Block>()) {
+        if (notice && block->GetScreenBox().Contains(notice->GetScreenBox().Center())) {
+            band = block;
+        }
+    }
+    if (!band) {
+        return {"the notice does not show on a band"};
+    }
+    const Rect strip = band->GetScreenBox();
+    std::vector<std::string> flaws;
+    if (!Holds(strip, notice->GetScreenBox())) {
+        flaws.push_back("the notice " + Describe(notice->GetScreenBox()) + " runs off its band " + Describe(strip));
+    }
+    for (const Node* node : game.NodesOnScreen()) {
+        const Rect box = node->GetScreenBox();
+        if (node == band || node == notice || Holds(box, strip) || !Overlap(box, strip) || Holds(strip, box)) {
+            continue;
+        }
+        const auto* label = dynamic_cast<const Label*>(node);
+        flaws.push_back((label ? label->GetText() : PictureOf(*node)) + " " + Describe(box) + " is cut by the band " +
+                        Describe(strip));
+    }
+    return flaws;
+}
+
 using LongOverlayLayout = GameTest;
+
+TEST_F(LongOverlayLayout, TheConsentNoticesBandHidesThingsWholeOrNotAtAllInEveryShape) {
+    std::vector<Vec2> windows(std::begin(kWindows), std::end(kWindows));
+    windows.insert(windows.end(), std::begin(kTabletsAndTallest), std::end(kTabletsAndTallest));
+    for (const Vec2 window : windows) {
+        bool noticed = false;
+        Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
+            if (stop == "settings-consent-changed") {
+                noticed = true;
+                EXPECT_THAT(FindThingsCutByTheNotice(game), IsEmpty()) << Describe(window);
+            }
+        });
+        tour.Walk("settings");
+        EXPECT_TRUE(noticed) << Describe(window);
+    }
+}
 
 TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowInViewInEveryShape) {
     std::vector<TourOptions> variants;
