@@ -250,7 +250,7 @@ TEST_F(LevelMap, NoScreenShowsAGapInTheGround) {
 
 TEST_F(LevelMap, EveryLevelShowsWholeFromEdgeToEdge) {
     // Phones from 16:9 to 20:9 and tablets from 4:3 to 16:10. At 21:9 only the middle of the map is meant to show.
-    const Vec2 windows[] = {{540, 960},  {1080, 2160}, {1080, 2280}, {444, 962},  {1080, 2340},
+    const Vec2 windows[] = {{540, 960},   {1080, 2160}, {1080, 2280}, {444, 962},   {1080, 2340},
                             {1440, 3200}, {900, 1200},  {800, 1280},  {1536, 2048}, {1280, 720}};
     for (const Vec2 window : windows) {
         HarnessOptions options = window.x > window.y ? OnComputer() : OnPhone(SavedGame{});

@@ -2,11 +2,11 @@
 
 #include <sstream>
 
+#include "economy/HelperKind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Shapes.h"
 #include "engine/widgets/Slider.h"
-#include "economy/HelperKind.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
 #include "gallery/Boxes.h"
