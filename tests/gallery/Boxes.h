@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace crumb {
 
@@ -11,6 +12,12 @@ inline constexpr float kTouch = 0.5f;
 inline bool Overlap(const Rect& a, const Rect& b) {
     return a.Left() + kTouch < b.Right() && b.Left() + kTouch < a.Right() && a.Bottom() + kTouch < b.Top() &&
            b.Bottom() + kTouch < a.Top();
+}
+
+/// Where a node rests on the screen, when it pulses: a helper that is on offer does.
+inline Rect RestingBox(const Node& node) {
+    const Rect box = node.GetScreenBox();
+    return {box.Center() - box.size / (2 * node.GetScale()), box.size / node.GetScale()};
 }
 
 }  // namespace crumb

@@ -59,8 +59,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         const bool control = dynamic_cast<const PictureItem*>(node) && (corner || helper);
         Rect box = node->GetScreenBox();
         if (helper) {
-            // Where it rests: a helper that is on offer pulses.
-            box = {box.Center() - box.size / (2 * node->GetScale()), box.size / node->GetScale()};
+            box = RestingBox(*node);
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);

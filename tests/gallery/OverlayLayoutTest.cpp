@@ -147,11 +147,9 @@ std::vector<std::string> FindOffersOnTheBars(const Harness& game) {
     float floor = area.Bottom();
     float ceiling = area.Top();
     for (const Node* node : game.NodesOnScreen()) {
-        Rect box = node->GetScreenBox();
+        const Rect box = node->GetScreenBox();
         if (IsHelperButton(*node)) {
-            // Where it rests: a helper that is on offer pulses.
-            box = {box.Center() - box.size / (2 * node->GetScale()), box.size / node->GetScale()};
-            floor = std::max(floor, box.Top());
+            floor = std::max(floor, RestingBox(*node).Top());
         } else if (PictureOf(*node) == "InGameTopUiObjectives.png") {
             if (box.Center().y < area.Center().y) {
                 floor = std::max(floor, box.Top());
