@@ -1,5 +1,8 @@
 #include "economy/StoreMenuManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "economy/StoreMenu.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Events.h"
@@ -11,6 +14,9 @@ namespace crumb {
 namespace {
 
 constexpr int kZ = 18;
+/// The screens' bars, along the top and the bottom of the screen. The game screen keeps its helpers at the bottom in a
+/// row as high as a bar.
+constexpr const char* kBarPicture = "InGameTopUiObjectives.png";
 
 /// In single precision on purpose: in double, 18% off 600 coins would leave 493 where the price is 492.
 int Discounted(int price, float discount) {
@@ -66,6 +72,7 @@ void StoreMenuManager::ShowCoinPurchasableItems(int qtyStep, int count, const st
         m_coinOffers.push_back(offer);
     }
     m_closeMenu->SetVisible(count == 1 || !firstOnly);
+    KeepOffersOffTheBars();
 
     SendEvent(events::kAnalyticsShowPurchusableWithCoinsIap, icon);
     FocusOffer(0);
@@ -83,6 +90,27 @@ void StoreMenuManager::KeepOffersBelow(float top) {
         offer->MoveBy({0, -rise});
     }
     FocusOffer(m_selectedOffer);
+}
+
+void StoreMenuManager::KeepOffersOffTheBars() {
+    // The offers stand a fifth of a button clear of the bars, which is what a default phone leaves under the lowest.
+    const float keep = Sprite::create(kBarPicture)->Height() + m_coinOffers.front()->GetMenuImagesIap()->Height() / 5;
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const StoreMenu* offer : m_coinOffers) {
+        if (offer->IsVisible()) {
+            const MenuItem* button = offer->GetMenuImagesIap();
+            lowest = std::min(lowest, offer->Y() + button->Y() - button->Height() / 2);
+            highest = std::max(highest, offer->Y() + button->Y() + button->Height() / 2);
+        }
+    }
+    const float rise = std::min(VisibleArea().Bottom() + keep - lowest, VisibleArea().Top() - keep - highest);
+    if (rise <= 0) {
+        return;
+    }
+    for (StoreMenu* offer : m_coinOffers) {
+        offer->MoveBy({0, rise});
+    }
 }
 
 const StoreMenu* StoreMenuManager::GetOffer(int index) const {

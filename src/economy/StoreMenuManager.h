@@ -43,6 +43,9 @@ public:
 
 private:
     void AddCloseButton();
+    /// On a short screen the offers rise together until the lowest stands clear of the bottom bar, as far as the top
+    /// bar lets them.
+    void KeepOffersOffTheBars();
     /// Does nothing when no such offer shows.
     void FocusOffer(int index);
 

@@ -85,11 +85,15 @@ void GameViewController::PlaceTopButtons() {
 }
 
 Rect GameViewController::PlayfieldBox() const {
-    const auto centre = [this](int row, int column) {
-        const b2Vec2 metres = Model().GetQuad(row, column)->GetBody()->GetPosition();
+    return PlayfieldBox(Model());
+}
+
+Rect GameViewController::PlayfieldBox(const GameModel& model) {
+    const auto centre = [&model](int row, int column) {
+        const b2Vec2 metres = model.GetQuad(row, column)->GetBody()->GetPosition();
         return Vec2(metres.x, metres.y) * kPointsPerMetre;
     };
-    const Vec2 cell = Model().GetQuad(0, 0)->GetOriginalContentSize();
+    const Vec2 cell = model.GetQuad(0, 0)->GetOriginalContentSize();
     const Vec2 low = centre(1, 1) - cell / 2.0f;
     const Vec2 high = centre(kRowCount - 2, kColumnCount - 2) + cell / 2.0f;
     return {low, high - low};

@@ -88,6 +88,8 @@ private:
     void PlaceTopButtons();
     /// The cells of player 1's board that blocks can take, in points.
     Rect PlayfieldBox() const;
+    /// The same for one player's board.
+    static Rect PlayfieldBox(const GameModel& model);
     void AddCoinCounter();
     void AddControlsHelp();
     void AddRevivePrompt();

@@ -11,6 +11,14 @@ constexpr int kInstructionRow = 12;
 /// This level's lesson is played with a standing pair.
 constexpr int kStandingPairLevel = 2;
 
+/// Centres what a label shows on the point: the spaces that end its text do not count.
+void PlaceShownTextAt(Label& label, Vec2 point) {
+    const std::string& text = label.GetText();
+    const float shown =
+        MakeLabel(text.substr(0, text.find_last_not_of(' ') + 1), label.GetFontSize(), kTextOutline)->Width();
+    label.SetPosition(point + Vec2((label.Width() - shown) / 2, 0));
+}
+
 }  // namespace
 
 void GameViewController::SetupUi(float) {
@@ -53,22 +61,27 @@ void GameViewController::SetupUi(float) {
 
 void GameViewController::SetUpHud() {
     const GameMode mode = Mode();
-    const float boardTop = PlayfieldBox().Top();
     for (PlayerSide& player : m_players) {
-        player.hud.SetUpForLevel(mode, boardTop);
+        // Player 2's HUD stays hidden with one player, who has no second board.
+        const Rect board = player.model ? PlayfieldBox(*player.model) : PlayfieldBox();
+        player.hud.SetUpForLevel(mode, board);
         const PlateRoom room{.under = player.hud.GetPlaceUnderMoves(),
                              .plate = player.hud.GetMovesPlateBox(),
                              .freeUntil = player.hud.GetNextPairLeft(),
-                             .boardTop = boardTop};
+                             .boardTop = board.Top()};
         player.objectives.SetUpForLevel(Model(), mode, room);
     }
     for (PlayerSide& player : Players()) {
         player.hud.PlaceHeightMarker(player.CellPosition(kHighestAllowedRow, kMiddleColumn));
     }
 
-    // The controls are explained in the first game for two only.
+    // The controls are explained in the first game for two only, each player's under the middle of their board.
     SetAllVisible({m_controlsLabels[0], m_controlsLabels[1]}, mode.twoPlayers && m_showControlsHelp);
     m_showControlsHelp = m_showControlsHelp && !mode.twoPlayers;
+    for (const PlayerSide& player : Players()) {
+        Label& controls = *m_controlsLabels[player.number - 1];
+        PlaceShownTextAt(controls, {player.CellPosition(0, kMiddleColumn).x, controls.Y()});
+    }
 
     m_exitButton->SetVisible(false);
     m_endPanel.SetHandVisible(false);

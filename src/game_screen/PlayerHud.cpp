@@ -30,9 +30,9 @@ PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
     SetUpForLevel({});
 }
 
-void PlayerHud::SetUpForLevel(GameMode mode, float boardTop) {
-    m_boardTop = boardTop;
-    PlacePlates(mode.twoPlayers);
+void PlayerHud::SetUpForLevel(GameMode mode, const Rect& board) {
+    m_boardTop = board.Top();
+    PlacePlates(mode.twoPlayers, board);
     PlacePreview(mode);
     PlaceObjectivesCaption(mode.twoPlayers);
     m_movesCaption->SetText(TextOf(mode.arcade ? "GameLevelText" : "GameMovesText"));
@@ -50,10 +50,12 @@ void PlayerHud::SetVisible(bool visible) {
                   visible);
 }
 
-void PlayerHud::PlacePlates(bool twoPlayers) {
+void PlayerHud::PlacePlates(bool twoPlayers, const Rect& board) {
+    // With two, the plates of each end over the inner edge of the player's own board: in the middle of the screen
+    // the score of one would otherwise run on into the moves of the other.
     const Rect& area = VisibleArea();
-    const float left = m_player == 2 ? area.Center().x : area.Left();
-    const float right = m_player == 1 && twoPlayers ? area.Center().x : area.Right();
+    const float left = m_player == 2 ? std::max(area.Center().x, board.Left()) : area.Left();
+    const float right = m_player == 1 && twoPlayers ? std::min(area.Center().x, board.Right()) : area.Right();
     const Vec2 size = m_movesPlate->GetContentSize();
 
     m_movesPlate->SetPosition(left + size.x / 2, TopRowY(size.y));

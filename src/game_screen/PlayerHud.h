@@ -15,9 +15,8 @@ class PlayerHud {
 public:
     PlayerHud(Node& screen, const Node& topBar, int player);
 
-    /// Places and words everything for the mode, clear of a board that begins at `boardTop`. With one player, player
-    /// 2's stays hidden.
-    void SetUpForLevel(GameMode mode, float boardTop = std::numeric_limits<float>::lowest());
+    /// Places and words everything for the mode, clear of the player's board. With one player, player 2's stays hidden.
+    void SetUpForLevel(GameMode mode, const Rect& board = NoBoard());
     /// Everything but the height marker.
     void SetVisible(bool visible);
 
@@ -39,7 +38,9 @@ public:
     void SetHeightMarkerVisible(bool visible) { m_maxHeightMarker->SetVisible(visible); }
 
 private:
-    void PlacePlates(bool twoPlayers);
+    /// Before the first level: nothing to keep clear of.
+    static Rect NoBoard() { return {{0, std::numeric_limits<float>::lowest()}, {}}; }
+    void PlacePlates(bool twoPlayers, const Rect& board);
     void PlacePreview(GameMode mode);
     void PlaceObjectivesCaption(bool twoPlayers);
 

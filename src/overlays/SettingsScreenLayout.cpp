@@ -28,6 +28,19 @@ Slider* AddSlider(Node& page, const std::string& captionKey, const std::string& 
     return slider;
 }
 
+/// Where a node shows on the screen with everything that it holds, such as a slider's thumb or a button's text.
+Rect Reach(const Node& node) {
+    const Rect own = node.GetScreenBox();
+    Vec2 low = own.origin;
+    Vec2 high = own.origin + own.size;
+    for (const Ref<Node>& child : node.GetChildren()) {
+        const Rect box = Reach(*child);
+        low = glm::min(low, box.origin);
+        high = glm::max(high, box.origin + box.size);
+    }
+    return {low, high - low};
+}
+
 Label* AddPercentLabel(Node& page, const Slider& slider) {
     Label* label = page.AddChild(MakeLabel("", ZoUtils::GetDesignFontSize(), kOutline));
     label->SetPosition(slider.GetPosition() + ToSideOf(slider));
@@ -105,9 +118,19 @@ void SettingsScreenViewController::ShowRestartNotice() {
     Label* notice = AddChild(MakeTextLabel("GdprSettingChangedText"), kNoticeZ + 1);
     notice->SetPosition(VisibleArea().Center());
 
-    // The buttons' own texts would show through the dimmer, in between the notice's lines.
-    const Vec2 band{VisibleArea().size.x, notice->Height() + 2 * notice->GetFontSize()};
-    AddChild(Block::create({notice->GetPosition() - band / 2.0f, band}, kNoticeBand), kNoticeZ);
+    // The buttons' own texts would show through the dimmer, in between the notice's lines, so a band hides them. It
+    // hides both buttons whole, as half of one would still look like something to press, and leaves the sound slider
+    // above them whole, drawing in its line's room around the notice where the screen is short.
+    const Rect lines = notice->GetScreenBox();
+    const Rect consent = Reach(*m_consentButton->GetChildren().front());
+    const Rect credits = Reach(*m_creditsButton);
+    const float room = notice->GetFontSize();
+    const float gap = room / 4;
+    const float clear = Reach(*m_soundSlider).Bottom() - gap;
+    const float top = std::max(lines.Top() + gap, std::min(std::max(lines.Top(), consent.Top()) + room, clear));
+    const float bottom = std::min(lines.Bottom(), credits.Bottom()) - room;
+    const Rect band{{VisibleArea().Left(), bottom}, {VisibleArea().size.x, top - bottom}};
+    AddChild(Block::create(band, kNoticeBand), kNoticeZ);
 }
 
 void SettingsScreenViewController::SetFocus(Focus focus) {

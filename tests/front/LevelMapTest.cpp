@@ -3,6 +3,7 @@
 #include "foundation/GameSharing.h"
 #include "foundation/SceneAccessor.h"
 #include "front/LevelSelectionScreenViewController.h"
+#include "gallery/Boxes.h"
 #include "host/ads/StandInAds.h"
 #include "overlays/MenuPrompt.h"
 #include "support/PlayerTest.h"
@@ -243,6 +244,28 @@ TEST_F(LevelMap, NoScreenShowsAGapInTheGround) {
         for (int level = 1; level <= kLevelCount; level += 8) {
             Me().ScrollTo(level);
             EXPECT_TRUE(GroundCoversTheScreen()) << window.x << " x " << window.y << " at level " << level;
+        }
+    }
+}
+
+TEST_F(LevelMap, EveryLevelShowsWholeFromEdgeToEdge) {
+    // Phones from 16:9 to 20:9 and tablets from 4:3 to 16:10. At 21:9 only the middle of the map is meant to show.
+    const Vec2 windows[] = {{540, 960},   {1080, 2160}, {1080, 2280}, {444, 962},   {1080, 2340},
+                            {1440, 3200}, {900, 1200},  {800, 1280},  {1536, 2048}, {1280, 720}};
+    for (const Vec2 window : windows) {
+        HarnessOptions options = window.x > window.y ? OnComputer() : OnPhone(SavedGame{});
+        options.window = window;
+        Open(options);
+        const Rect& screen = VisibleArea();
+        for (int level = 1; level <= kLevelCount; level += kLevelsPerZone / 3) {
+            Me().ScrollTo(level);
+            for (const Node* button : Game().FindPictures("Level.png")) {
+                const int shown = button->GetTag() - MenuPrompt::kLevelTagBase;
+                const Rect box = button->GetScreenBox();
+                EXPECT_TRUE(box.Left() + kTouch >= screen.Left() && box.Right() <= screen.Right() + kTouch)
+                    << "level " << shown << " (" << box.Left() << ".." << box.Right() << ") is cut by the screen ("
+                    << screen.Left() << ".." << screen.Right() << ") at " << window.x << " x " << window.y;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 
 namespace crumb {
 
@@ -21,6 +22,12 @@ inline bool HoldsAcross(const Rect& room, const Rect& box) {
 /// The box lies wholly within the room.
 inline bool Holds(const Rect& room, const Rect& box) {
     return HoldsAcross(room, box) && box.Bottom() >= room.Bottom() && box.Top() <= room.Top();
+}
+
+/// Where a node rests on the screen, when it pulses: a helper that is on offer does.
+inline Rect RestingBox(const Node& node) {
+    const Rect box = node.GetScreenBox();
+    return {box.Center() - box.size / (2 * node.GetScale()), box.size / node.GetScale()};
 }
 
 }  // namespace crumb

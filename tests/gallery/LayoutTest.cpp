@@ -5,6 +5,7 @@
 #include "board/MultiplayerLocal.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "foundation/Widgets.h"
 #include "gallery/Boxes.h"
 #include "gallery/Tour.h"
 #include "game_screen/GameViewController.h"
@@ -71,8 +72,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         const bool control = dynamic_cast<const PictureItem*>(node) && (corner || helper);
         Rect box = node->GetScreenBox();
         if (helper) {
-            // Where it rests: a helper that is on offer pulses.
-            box = {box.Center() - box.size / (2 * node->GetScale()), box.size / node->GetScale()};
+            box = RestingBox(*node);
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);
@@ -104,6 +104,72 @@ TEST(LongLayout, TheGameScreensControlsKeepOffTheBoardInEveryShape) {
         for (const std::string& chapter : Tour::ChapterNames()) {
             EXPECT_NO_THROW(tour.Walk(chapter)) << chapter;
         }
+    }
+}
+
+/// The cells that blocks can take on one player's board.
+Rect BoardOf(int player) {
+    const GameModel& model = Player::Model(player);
+    const Rect low = model.GetQuad(1, 1)->GetSprite()->GetScreenBox();
+    const Rect high = model.GetQuad(kRowCount - 2, kColumnCount - 2)->GetSprite()->GetScreenBox();
+    return {low.origin, high.origin + high.size - low.origin};
+}
+
+/// Where a label's text shows, without the spaces that end it.
+Rect ShownText(const Label& label) {
+    const std::string& text = label.GetText();
+    const Rect box = label.GetScreenBox();
+    const float width = MakeLabel(text.substr(0, text.find_last_not_of(' ') + 1), label.GetFontSize(), 2)->Width();
+    return {box.origin, {width, box.size.y}};
+}
+
+/// With two players, each one's controls line stands under the middle of that player's board, and the plates of one
+/// stand apart from the other's: in the middle of the screen a score ran on into the other player's moves.
+std::vector<std::string> FindTwoPlayerCrowding(const Harness& game, int& controlsLines) {
+    std::vector<std::string> flaws;
+    const Rect boards[] = {BoardOf(1), BoardOf(2)};
+    for (const Label* label : game.AllOnScreen<Label>()) {
+        for (const int player : {1, 2}) {
+            if (label->GetText().starts_with("P" + std::to_string(player) + " CONTROLS")) {
+                ++controlsLines;
+                const float off = ShownText(*label).Center().x - boards[player - 1].Center().x;
+                if (std::abs(off) > 1) {
+                    flaws.push_back("player " + std::to_string(player) + "'s controls stand " + std::to_string(off) +
+                                    " off the middle of the board");
+                }
+            }
+        }
+    }
+    std::vector<Rect> plates[2];
+    for (const Node* node : game.FindPictures("InGameTopUiMoves.png")) {
+        const Rect box = node->GetScreenBox();
+        plates[box.Center().x < VisibleArea().Center().x ? 0 : 1].push_back(box);
+    }
+    const float cell = boards[0].size.x / (kColumnCount - 2);
+    for (const Rect& first : plates[0]) {
+        for (const Rect& second : plates[1]) {
+            if (second.Left() - first.Right() < cell) {
+                flaws.push_back("a plate of player 1 ends " + std::to_string(second.Left() - first.Right()) +
+                                " points from one of player 2");
+            }
+        }
+    }
+    return flaws;
+}
+
+TEST(LongLayout, EachOfTwoPlayersHasTheControlsAndPlatesOverTheirOwnBoard) {
+    const Vec2 windows[] = {{1366, 768}, {1280, 720}, {1920, 1080}, {1440, 900}, {1024, 768}};
+    for (const Vec2 window : windows) {
+        int controlsLines = 0;
+        Tour tour({.window = window, .computer = true}, [&](const std::string& stop, Harness& game) {
+            if (GameViewController::IsRunningScene()) {
+                EXPECT_THAT(FindTwoPlayerCrowding(game, controlsLines), IsEmpty())
+                    << stop << " at " << window.x << " x " << window.y;
+            }
+        });
+        tour.Walk("two-players");
+        // They show in each first game for two.
+        EXPECT_GT(controlsLines, 0) << window.x << " x " << window.y;
     }
 }
 

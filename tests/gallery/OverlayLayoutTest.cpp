@@ -2,8 +2,10 @@
 
 #include <sstream>
 
+#include "economy/HelperKind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/Shapes.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
@@ -21,6 +23,16 @@ using testing::IsEmpty;
 /// Phones from 16:9 to 19.5:9 and tablets from 4:3 to 3:2, with small, medium and extra large pictures.
 constexpr Vec2 kWindows[] = {{1080, 2340}, {700, 1000}, {480, 854},   {600, 800},
                              {768, 1024},  {834, 1194}, {1000, 1500}, {540, 960}};
+
+/// Tablets from 4:3 to 16:10 at every size of pictures, and the tallest phone.
+constexpr Vec2 kTabletsAndTallest[] = {{800, 1280},  {900, 1200},  {1024, 1366},
+                                       {1200, 1920}, {1536, 2048}, {1440, 3200}};
+
+std::vector<Vec2> EveryShape() {
+    std::vector<Vec2> windows(std::begin(kWindows), std::end(kWindows));
+    windows.insert(windows.end(), std::begin(kTabletsAndTallest), std::end(kTabletsAndTallest));
+    return windows;
+}
 
 std::string Describe(Vec2 window) {
     std::ostringstream text;
@@ -76,7 +88,122 @@ std::vector<std::string> FindNeonRowUnderTheOffer(const Harness& game) {
     return flaws;
 }
 
+/// The notice after the consent is changed sits on a band that hides what its lines would be read against. The band
+/// hides each thing of the page whole or leaves it whole: a half hidden button still looks like one to press.
+std::vector<std::string> FindThingsCutByTheNotice(const Harness& game) {
+    const Label* notice = game.FindText(TextOf("GdprSettingChangedText"));
+    const Block* band = nullptr;
+    for (const Block* block : game.AllOnScreen<Block>()) {
+        if (notice && block->GetScreenBox().Contains(notice->GetScreenBox().Center())) {
+            band = block;
+        }
+    }
+    if (!band) {
+        return {"the notice does not show on a band"};
+    }
+    const Rect strip = band->GetScreenBox();
+    std::vector<std::string> flaws;
+    if (!Holds(strip, notice->GetScreenBox())) {
+        flaws.push_back("the notice " + Describe(notice->GetScreenBox()) + " runs off its band " + Describe(strip));
+    }
+    for (const Node* node : game.NodesOnScreen()) {
+        const Rect box = node->GetScreenBox();
+        if (node == band || node == notice || Holds(box, strip) || !Overlap(box, strip) || Holds(strip, box)) {
+            continue;
+        }
+        const auto* label = dynamic_cast<const Label*>(node);
+        flaws.push_back((label ? label->GetText() : PictureOf(*node)) + " " + Describe(box) + " is cut by the band " +
+                        Describe(strip));
+    }
+    return flaws;
+}
+
+bool IsHelperButton(const Node& node) {
+    const std::string picture = PictureOf(node);
+    return dynamic_cast<const MenuItem*>(&node) &&
+           (picture == "HelperDisabled.png" ||
+            std::ranges::any_of(kHelpers, [&](const HelperInfo& helper) { return picture == helper.icon; }));
+}
+
+/// The coin store's offers stand one under another between the screen's top bar and its bottom row (the level map's
+/// bottom bar, the game screen's helper buttons), apart from both as they are apart from each other.
+std::vector<std::string> FindOffersOnTheBars(const Harness& game) {
+    std::vector<Rect> plates;
+    for (const Node* node : game.FindPictures("IapBgLabel.png")) {
+        plates.push_back(node->GetScreenBox());
+    }
+    if (plates.empty()) {
+        return {"no offer shows"};
+    }
+    const Rect& area = VisibleArea();
+    float floor = area.Bottom();
+    float ceiling = area.Top();
+    for (const Node* node : game.NodesOnScreen()) {
+        const Rect box = node->GetScreenBox();
+        if (IsHelperButton(*node)) {
+            floor = std::max(floor, RestingBox(*node).Top());
+        } else if (PictureOf(*node) == "InGameTopUiObjectives.png") {
+            if (box.Center().y < area.Center().y) {
+                floor = std::max(floor, box.Top());
+            } else {
+                ceiling = std::min(ceiling, box.Bottom());
+            }
+        }
+    }
+    const Rect lowest = std::ranges::min(plates, {}, &Rect::Bottom);
+    const Rect highest = std::ranges::max(plates, {}, &Rect::Top);
+    // A tenth of a plate shows them apart; the offers are half a plate apart.
+    const float gap = lowest.size.y / 10;
+    std::vector<std::string> flaws;
+    if (lowest.Bottom() < floor + gap) {
+        flaws.push_back("the lowest offer " + Describe(lowest) + " rests on the bottom row, whose top is at " +
+                        std::to_string(floor));
+    }
+    if (highest.Top() > ceiling - gap) {
+        flaws.push_back("the highest offer " + Describe(highest) + " reaches the top bar, whose bottom is at " +
+                        std::to_string(ceiling));
+    }
+    return flaws;
+}
+
 using LongOverlayLayout = GameTest;
+
+TEST_F(LongOverlayLayout, TheStoresOffersStandApartFromTheBarsInEveryShape) {
+    std::vector<TourOptions> variants;
+    for (const Vec2 window : EveryShape()) {
+        variants.push_back({.window = window});
+    }
+    variants.push_back({.window = {1280, 720}, .computer = true});
+    for (const TourOptions& variant : variants) {
+        const std::string shape = Describe(variant.window) + (variant.computer ? " on the computer" : "");
+        int stores = 0;
+        Tour tour(variant, [&](const std::string& stop, Harness& game) {
+            if (stop.find("store") != std::string::npos) {
+                ++stores;
+                EXPECT_THAT(FindOffersOnTheBars(game), IsEmpty()) << stop << " at " << shape;
+            }
+        });
+        for (const char* chapter : {"prompt", "buying", "helper"}) {
+            tour.Walk(chapter);
+        }
+        // The power-up store with coins and without, and on a phone the lives store, the lesson's and the helper's.
+        EXPECT_EQ(stores, variant.computer ? 2 : 5) << shape;
+    }
+}
+
+TEST_F(LongOverlayLayout, TheConsentNoticesBandHidesThingsWholeOrNotAtAllInEveryShape) {
+    for (const Vec2 window : EveryShape()) {
+        bool noticed = false;
+        Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
+            if (stop == "settings-consent-changed") {
+                noticed = true;
+                EXPECT_THAT(FindThingsCutByTheNotice(game), IsEmpty()) << Describe(window);
+            }
+        });
+        tour.Walk("settings");
+        EXPECT_TRUE(noticed) << Describe(window);
+    }
+}
 
 TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowInViewInEveryShape) {
     std::vector<TourOptions> variants;
