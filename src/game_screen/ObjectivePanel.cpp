@@ -1,6 +1,8 @@
 #include "game_screen/ObjectivePanel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 #include "game_screen/ScreenLayout.h"
 
@@ -122,15 +124,17 @@ void ObjectivePanel::PlaceByPlate(const PlateRoom& room, const Node& icon, const
 
 void ObjectivePanel::AppendTaken(std::vector<Rect>& taken) const {
     for (const Shown& shown : m_objectivesShown) {
-        for (const Node* node : std::initializer_list<const Node*>{shown.icon, shown.counter, shown.background}) {
-            if (node->IsVisible()) {
-                // Moved from wherever the intro has it.
-                Rect box = node->GetBoundingBox();
-                box.origin += shown.home - shown.icon->GetPosition();
-                taken.push_back(box);
-            }
-        }
+        std::ranges::copy(shown.BoxesAtHome(), std::back_inserter(taken));
     }
+}
+
+Rect ObjectivePanel::GetFirstObjectiveBox() const {
+    if (m_objectivesShown.empty()) {
+        return {};
+    }
+    const std::vector<Rect> boxes = m_objectivesShown.front().BoxesAtHome();
+    return std::accumulate(boxes.begin(), boxes.end(), boxes.empty() ? Rect{} : boxes.front(),
+                           [](const Rect& around, const Rect& box) { return around.Enclosing(box); });
 }
 
 Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {
@@ -170,6 +174,19 @@ bool ObjectivePanel::FlyHome() {
         allHome = allHome && shown.icon->GetPosition() == shown.home;
     }
     return allHome;
+}
+
+std::vector<Rect> ObjectivePanel::Shown::BoxesAtHome() const {
+    std::vector<Rect> boxes;
+    for (const Node* node : std::initializer_list<const Node*>{icon, counter, background}) {
+        if (node->IsVisible()) {
+            // Moved from wherever the intro has it.
+            Rect box = node->GetBoundingBox();
+            box.origin += home - icon->GetPosition();
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
 }
 
 void ObjectivePanel::Shown::MoveTo(Vec2 position) const {

@@ -29,6 +29,8 @@ public:
     /// Where one icon hangs under the moves.
     Vec2 GetPlaceUnderMoves() const;
     Rect GetMovesPlateBox() const { return m_movesPlate->GetBoundingBox(); }
+    /// Around the caption and the number on the moves plate.
+    Rect GetMovesTextBox() const { return m_movesCaption->GetBoundingBox().Enclosing(m_movesLabel->GetBoundingBox()); }
     Rect GetScorePlateBox() const { return m_scorePlate->GetBoundingBox(); }
     /// Adds where its plates, captions, values and next pair show.
     void AppendTaken(std::vector<Rect>& taken) const;
