@@ -49,7 +49,8 @@ GameViewController::GameViewController()
 
     const Vec2 firstHelper = m_helperBar.GetButtonPosition(DeathTouch);
     Tutorial().SetHandPositionForHowToBuy(firstHelper.x, firstHelper.y);
-    Tutorial().SetTopUIHeightValueReference(m_topBar->Y());
+    Tutorial().SetCommentMarks({.objective = [this] { return FirstPlayer().objectives.GetFirstObjectiveBox(); },
+                                .moves = [this] { return FirstPlayer().hud.GetMovesTextBox(); }});
     Tutorial().SetMenuPromptNode(m_menuPrompt, m_endPanel.GetGameOverLabel());
 
     ListenToHudEvents();

@@ -29,8 +29,9 @@ void GameViewController::HelperButtonSelected(HelperKind kind, bool hideSkip) {
     // The buy lesson, which also starts the mode without a skip button, comes before the level's first pair.
     const bool inBuyLesson = hideSkip || Tutorial().GetTutorialState() == HowToBuy;
     const bool playersTurn = FirstPlayer().controller->IsPairVisible() || inBuyLesson;
-    if (!playersTurn || !m_helperBar.IsVisible() || m_endPanel.ShowsResult() || m_messagePanel.IsVisible() ||
-        IsStoreOpen()) {
+    // Nor over a prompt or an end panel, which the buy lesson's lifted bar stands above.
+    const bool panelShows = m_menuPrompt->IsVisible() || m_endPanel.ShowsResult() || m_endPanel.ShowsButtons();
+    if (!playersTurn || !m_helperBar.IsVisible() || panelShows || m_messagePanel.IsVisible() || IsStoreOpen()) {
         return;
     }
     if (inventory::HelperStock(HelperNumber(kind)) > 0) {

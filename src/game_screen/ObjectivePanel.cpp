@@ -1,6 +1,8 @@
 #include "game_screen/ObjectivePanel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 #include "game_screen/ScreenLayout.h"
 
@@ -133,6 +135,15 @@ Rect ObjectivePanel::GetWidestRow() const {
     return {{center - outermost - icon / 2, bar.Bottom()}, {2 * outermost + icon / 2 + right, bar.size.y}};
 }
 
+Rect ObjectivePanel::GetFirstObjectiveBox() const {
+    if (m_objectivesShown.empty()) {
+        return {};
+    }
+    const std::vector<Rect> boxes = m_objectivesShown.front().BoxesAtHome();
+    return std::accumulate(boxes.begin(), boxes.end(), boxes.empty() ? Rect{} : boxes.front(),
+                           [](const Rect& around, const Rect& box) { return around.Enclosing(box); });
+}
+
 Label* ObjectivePanel::ShowRemaining(UiObjectiveSprite kind, const GameModel& model) {
     const int remaining = model.GetObjective(kind) - model.GetProgress(kind);
     if (kind == ObjectiveClearLevel || kind == ObjectiveScore || remaining < 0) {
@@ -170,6 +181,19 @@ bool ObjectivePanel::FlyHome() {
         allHome = allHome && shown.icon->GetPosition() == shown.home;
     }
     return allHome;
+}
+
+std::vector<Rect> ObjectivePanel::Shown::BoxesAtHome() const {
+    std::vector<Rect> boxes;
+    for (const Node* node : std::initializer_list<const Node*>{icon, counter, background}) {
+        if (node->IsVisible()) {
+            // Moved from wherever the intro has it.
+            Rect box = node->GetBoundingBox();
+            box.origin += home - icon->GetPosition();
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
 }
 
 void ObjectivePanel::Shown::MoveTo(Vec2 position) const {

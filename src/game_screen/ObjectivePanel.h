@@ -30,6 +30,8 @@ public:
     void SetUpForLevel(const GameModel& level, GameMode mode, const PlateRoom& plateRoom);
     /// Where a level's three goals stand on the top bar, the most that a level shows.
     Rect GetWidestRow() const;
+    /// Around the first objective and its count in their places; empty when there is none.
+    Rect GetFirstObjectiveBox() const;
     /// Returns the counter, or null when it stays as it is.
     Label* ShowRemaining(UiObjectiveSprite kind, const GameModel& model);
     /// Sends everything behind the background, or brings it back.
@@ -55,6 +57,8 @@ private:
         Vec2 home;
 
         void MoveTo(Vec2 position) const;
+        /// Where the shown parts of it are once it is in its place.
+        std::vector<Rect> BoxesAtHome() const;
     };
 
     static std::vector<UiObjectiveSprite> KindsToShow(const GameModel& level);

@@ -27,6 +27,8 @@ public:
     /// Where one icon hangs under the moves.
     Vec2 GetPlaceUnderMoves() const;
     Rect GetMovesPlateBox() const { return m_movesPlate->GetBoundingBox(); }
+    /// Around the caption and the number on the moves plate.
+    Rect GetMovesTextBox() const { return m_movesCaption->GetBoundingBox().Enclosing(m_movesLabel->GetBoundingBox()); }
     Rect GetScorePlateBox() const { return m_scorePlate->GetBoundingBox(); }
     /// Where the next pair begins on the top bar, from the left.
     float GetNextPairLeft() const { return m_nextPairPreview[0]->GetBoundingBox().Left(); }

@@ -19,27 +19,12 @@ std::string ForThisVariant(const std::string& key) {
     return ZoUtils::IsComputer() ? key + "Pc" : key;
 }
 
-/// How far right of the screen's middle the hand stands to point at the objective, in hand widths.
-float ObjectiveHandOffset() {
-    if (ZoUtils::GetAssetsSizeLoaded() == AssetsSizeLoaded::ExtraLarge) {
-        return 1.75f;
-    }
-    if (ZoUtils::IsComputer()) {
-        return 0.75f;
-    }
-    return ZoUtils::IsTablet() ? 1.0f : 1.5f;
-}
-
-/// How far right of the design's left edge it stands to point at the moves.
-float MovesHandOffset() {
-    if (ZoUtils::IsComputer()) {
-        return 1.5f;
-    }
-    if (ZoUtils::GetAssetsSizeLoaded() == AssetsSizeLoaded::Small) {
-        return 2.25f;
-    }
-    return ZoUtils::IsTablet() ? 2.0f : 2.5f;
-}
+/// The hand that points at the objective and the moves leans left, pointing up and to the left.
+constexpr float kLeaningHand = -50;
+/// Where the hand's picture has its fingertip, as a share of its size from the lower left.
+constexpr Vec2 kFingertip{0.45f, 0.95f};
+/// How far the tip stays off what it points at, as a share of the hand's length.
+constexpr float kFingertipGap = 0.1f;
 
 }  // namespace
 
@@ -115,14 +100,29 @@ void TutorialManager::TutorialLineCommentFinished() {
     ShowStep(ObjectiveComment, TextOf("TutorialObjectivePart1Text") + ZoUtils::to_string(redsLeft) +
                                    TextOf("TutorialObjectivePart2Text"));
     m_handCycles = 0;
-    m_hand->SetRotation(-50);
-    m_hand->SetPosition(VisibleArea().size.x / 2 + ObjectiveHandOffset() * m_hand->Width(), m_topUiHeight);
+    PointHandAt(m_commentMarks.objective);
 }
 
 void TutorialManager::TutorialObjectiveCommentFinished() {
     ShowStep(MovesComment, TextOf("TutorialMovesText"));
     m_handCycles = 0;
-    m_hand->SetPosition(MovesHandOffset() * m_hand->Width(), m_topUiHeight);
+    PointHandAt(m_commentMarks.moves);
+}
+
+void TutorialManager::PointHandAt(const std::function<Rect()>& mark) {
+    m_hand->SetRotation(kLeaningHand);
+    if (!mark) {
+        return;
+    }
+    const Rect box = mark();
+    m_hand->SetPosition({});
+    const Vec2 size = m_hand->GetContentSize();
+    const Vec2 tip = Apply(m_hand->GetTransform(), kFingertip * size);
+    const Vec2 base = Apply(m_hand->GetTransform(), Vec2(kFingertip.x, 0) * size);
+    // The finger aims at the mark's right edge, high up, from below and to the right of it, where the leaning hand
+    // lies clear of the mark.
+    const Vec2 aim{box.Right(), box.Top() - box.size.y / 8};
+    m_hand->SetPosition(aim - kFingertipGap * (tip - base) - tip);
 }
 
 }  // namespace crumb

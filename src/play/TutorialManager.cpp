@@ -199,8 +199,9 @@ void TutorialManager::ShowNextTutorial(bool fromButton) {
     if (justShown || (m_state == LineWarning && m_handCycles <= 0)) {
         return;
     }
-    // Neither the button nor a key let go behind a panel is a Next.
-    if (IsBehindAPanel()) {
+    // Neither the button nor a key let go behind a panel is a Next; nor is a key or a tap where the step shows no Next
+    // button, such as the buying lesson's, which waits for the helper's button.
+    if (IsBehindAPanel() || !m_nextButton || !m_nextButton->IsVisible()) {
         return;
     }
     AudioManager::FeedbackAction("success");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,7 +27,12 @@ public:
 
     // What the game screen tells it of its own layout.
 
-    void SetTopUIHeightValueReference(float y) { m_topUiHeight = y; }
+    /// Where the objective and the moves stand when level 1's lesson comes to speak of them.
+    struct CommentMarks {
+        std::function<Rect()> objective;
+        std::function<Rect()> moves;
+    };
+    void SetCommentMarks(CommentMarks marks) { m_commentMarks = std::move(marks); }
     void SetHandPositionForHowToBuy(float x, float y) { m_howToBuyHandPosition = {x, y}; }
     void SetMenuPromptNode(Node* prompt, Node* gameOverLabel);
     void SetupTutorialUi(Vec2 position);
@@ -119,6 +125,8 @@ private:
     void AdvanceFirstLesson(bool fromButton);
     void TutorialLineCommentFinished();
     void TutorialObjectiveCommentFinished();
+    /// From beside the mark, leaning, so that the player still sees what it shows.
+    void PointHandAt(const std::function<Rect()>& mark);
 
     // TutorialLessons.cpp
     /// False when the board lacks the blocks that the lesson is about.
@@ -157,7 +165,7 @@ private:
     float m_ghostStopY = 0;
     int m_ghostWaitCounter = 0;
 
-    float m_topUiHeight = 0;
+    CommentMarks m_commentMarks;
     Vec2 m_howToBuyHandPosition{};
     Node* m_menuPrompt = nullptr;
     Node* m_gameOverLabel = nullptr;

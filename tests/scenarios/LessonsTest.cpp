@@ -285,6 +285,42 @@ TEST_F(Lessons, AnEnterLetGoBehindTheBuyingLessonsStoreGoesNoFurther) {
     EXPECT_TRUE(Me().Sees("HelperDeathTouchText"));
 }
 
+TEST_F(Lessons, AnEnterInTheBuyingLessonDoesNothingThatItsHiddenNextWouldDo) {
+    Reach(9);
+    ASSERT_FALSE(Game().FindPicture("GreenButton.png"));
+    Game().Stroke(Key::Enter);
+    Game().Seconds(2);
+    EXPECT_EQ(Game().Count(events::kTutorialNextUserActivated), 0);
+    EXPECT_TRUE(Player::Controller().GetDarkBg()->IsVisible());
+    EXPECT_FALSE(Player::Controller().IsTicking());
+    EXPECT_FALSE(Player::Controller().IsPairVisible());
+    EXPECT_TRUE(Me().Sees("TutorialHowToBuy1Text"));
+
+    // The lesson goes on by the helper's button alone.
+    Game().TapPicture("DeathTouchIcon.png");
+    EXPECT_EQ(Game().FindPictures("IapBgLabel.png").size(), 1);
+}
+
+TEST_F(Lessons, NoHelperOrOfferOpensOverALossThatComesWhileTheBuyingLessonStands) {
+    Reach(9);
+    SendEvent(events::kGameLost);
+    Me().WaitUntil([this] { return Me().Sees("GameFoodToHighText"); }, "the revive prompt");
+    const auto tapTheHelper = [this] {
+        Game().TapPicture("DeathTouchIcon.png");
+        Game().Seconds(1);
+        EXPECT_THAT(Game().FindPictures("IapBgLabel.png"), IsEmpty());
+        EXPECT_EQ(Store().GetInt(keys::kCoins), 0) << "no gift either";
+    };
+    tapTheHelper();
+    EXPECT_TRUE(Me().Sees("GameFoodToHighText"));
+
+    // With a hammer in stock, no mode starts over the prompt either.
+    Store().SetInt(keys::HelperStock(1), 1);
+    tapTheHelper();
+    EXPECT_FALSE(Me().Sees("HelperDeathTouchText"));
+    EXPECT_TRUE(Me().Sees("GameFoodToHighText"));
+}
+
 TEST_F(Lessons, OneWhoseBoardLacksItsBlockIsSkipped) {
     for (const int level : {2, 3, 5, 6, 8, 10, 12, 14}) {
         SCOPED_TRACE(level);

@@ -9,4 +9,10 @@ Rect Rect::Transformed(const Transform& transform) const {
     return {Apply(transform, Center()) - extent / 2.0f, extent};
 }
 
+Rect Rect::Enclosing(const Rect& other) const {
+    const Vec2 low = glm::min(origin, other.origin);
+    const Vec2 high = glm::max(origin + size, other.origin + other.size);
+    return {low, high - low};
+}
+
 }  // namespace crumb

@@ -41,6 +41,8 @@ struct Rect {
 
     /// The smallest upright rectangle around this one after the transform.
     Rect Transformed(const Transform& transform) const;
+    /// The smallest upright rectangle around both.
+    Rect Enclosing(const Rect& other) const;
 };
 
 }  // namespace crumb
