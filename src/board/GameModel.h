@@ -127,8 +127,12 @@ public:
 
     int GetScoreCombo() const { return m_scoreCombo; }
     void SetScoreCombo(int combo) { m_scoreCombo = combo; }
+    /// A score stops at seven digits, which the score plate and the end panel's lines show whole in every language. No
+    /// game comes near it: the levels count a few thousand points as their whole.
+    static constexpr int kMostScore = 9'999'999;
     int GetScore() const { return GetProgress(ObjectiveScore); }
-    /// Adds the points times the combo. In the arcade this can raise the level, and with that change any cell.
+    /// Adds the points times the combo, up to kMostScore. In the arcade this can raise the level, and with that change
+    /// any cell.
     void SetScore(int points, Quad* quad);
     int GetMovesLeft() const { return m_movesLeft; }
     void SetMovesLeft(int delta);
