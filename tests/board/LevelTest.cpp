@@ -78,8 +78,8 @@ TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjectiveThatCanBeMet) {
         {DrawLevel({"BRREEEEGYGB"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 2}}), true, true},
         {DrawLevel({"XBBBEBEBEGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 3}}), true, false},
         {DrawLevel({"XBBBEBEBEGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 2}}), true, true},
-        {DrawLevel({"XBEEEEEEEEX", "XBEEEEEEEEX", "XBEEEEEEEEX"}, {{"[possibleColors]", 4}, {"[destroy_blue]", 1}}), true,
-         false},
+        {DrawLevel({"XBEEEEEEEEX", "XBEEEEEEEEX", "XBEEEEEEEEX"}, {{"[possibleColors]", 4}, {"[destroy_blue]", 1}}),
+         true, false},
     };
     for (const auto& [file, drawsABoard, asks] : cases) {
         SCOPED_TRACE(testing::PrintToString(file));

@@ -1,6 +1,6 @@
-#include "engine/widgets/Slider.h"
 #include "economy/HelperKind.h"
 #include "economy/StoreOffers.h"
+#include "engine/widgets/Slider.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GameSharing.h"
 #include "support/PlayerTest.h"
@@ -207,7 +207,8 @@ TEST_F(Belongings, AnUnknownOrLockedFoodStyleDrawsTheDefaultOne) {
         Game().Seconds(1);
         const Node* chosen = Game().FindPicture("SelectSquare.png");
         ASSERT_TRUE(chosen);
-        EXPECT_EQ(chosen->GetScreenBox().Center(), Game().FindPicture("DefaultCollection.png")->GetScreenBox().Center());
+        EXPECT_EQ(chosen->GetScreenBox().Center(),
+                  Game().FindPicture("DefaultCollection.png")->GetScreenBox().Center());
         Type({Key::Back});
 
         Me().StartLevel(4, {.board = EasyBoard()});
