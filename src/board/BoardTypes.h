@@ -17,6 +17,9 @@ inline constexpr int kHighestAllowedRow = 8;
 inline constexpr int kFewestColors = 2;
 inline constexpr int kMostColors = 5;
 
+/// The fewest food alike in a row or a column that match.
+inline constexpr int kShortestRun = 3;
+
 /// The landings after which a bubble rises, a monster eats and a chameleon changes.
 inline constexpr int kSpecialBlockCountdown = 3;
 

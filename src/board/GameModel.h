@@ -82,8 +82,8 @@ public:
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
     /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. A
-    /// goal of a food beyond the colours that the file names counts only where the board draws that food. The arcade
-    /// board's goals come from its mode.
+    /// goal of a food beyond the colours that the file names counts only where the grid draws at least as many of that
+    /// food as it asks for, none of them three alike in a line. The arcade board's goals come from its mode.
     static bool DrawsABoard(const LevelTextFile& lines);
     static bool AsksForAnObjective(const LevelTextFile& lines);
     static bool IsPlayable(const LevelTextFile& lines, bool arcade) {
@@ -127,8 +127,12 @@ public:
 
     int GetScoreCombo() const { return m_scoreCombo; }
     void SetScoreCombo(int combo) { m_scoreCombo = combo; }
+    /// A score stops at seven digits, which the score plate and the end panel's lines show whole in every language. No
+    /// game comes near it: the levels count a few thousand points as their whole.
+    static constexpr int kMostScore = 9'999'999;
     int GetScore() const { return GetProgress(ObjectiveScore); }
-    /// Adds the points times the combo. In the arcade this can raise the level, and with that change any cell.
+    /// Adds the points times the combo, up to kMostScore. In the arcade this can raise the level, and with that change
+    /// any cell.
     void SetScore(int points, Quad* quad);
     int GetMovesLeft() const { return m_movesLeft; }
     void SetMovesLeft(int delta);

@@ -59,13 +59,34 @@ void ReadTagsFromTheEnd(const LevelTextFile& lines, Read read) {
     }
 }
 
-/// Of a file that has tags, and so all its grid rows.
-bool DrawsFoodOf(const LevelTextFile& lines, QuadColors color) {
-    const auto food = std::ranges::find_if(kCellSymbols, [color](const CellSymbol& entry) {
-        return entry.color == color && entry.type == QuadTypeNormal;
-    });
-    return std::any_of(lines.begin() + 1, lines.begin() + kFirstTagLine,
-                       [food](const std::string& row) { return row.find(food->symbol) != std::string::npos; });
+/// The food of one colour that the grid draws and that is still there at the first move: the board reads 11 columns
+/// of each line, and recolours every run of three or more before play.
+int KeptFoodOf(const LevelTextFile& lines, QuadColors color) {
+    const char symbol = std::ranges::find_if(kCellSymbols, [color](const CellSymbol& entry) {
+                            return entry.color == color && entry.type == QuadTypeNormal;
+                        })->symbol;
+    const int lastLine = std::min<int>(std::ssize(lines), kFirstTagLine) - 1;
+    const auto holds = [&](int line, int column) {
+        return line >= 1 && line <= lastLine && column >= 0 && column < kColumnCount &&
+               column < std::ssize(lines[line]) && lines[line][column] == symbol;
+    };
+    const auto runThrough = [&holds](int line, int column, int lineStep, int columnStep) {
+        int length = 1;
+        for (const int way : {-1, 1}) {
+            for (int step = 1; holds(line + way * step * lineStep, column + way * step * columnStep); ++step) {
+                ++length;
+            }
+        }
+        return length;
+    };
+    int kept = 0;
+    for (int line = 1; line <= lastLine; ++line) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            kept += holds(line, column) && runThrough(line, column, 0, 1) < kShortestRun &&
+                    runThrough(line, column, 1, 0) < kShortestRun;
+        }
+    }
+    return kept;
 }
 
 }  // namespace
@@ -77,8 +98,9 @@ bool GameModel::DrawsABoard(const LevelTextFile& lines) {
 
 bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
     std::array<int, kObjectiveKindCount> asked{};
-    // A level that does not say plays with the colours of the level before, which may be all of them.
-    int colors = kMostColors;
+    // A level that does not say plays with the colours of the level before, or the three of a fresh board, so it is
+    // sure only of the fewest that any level plays with.
+    int colors = kFewestColors;
     ReadTagsFromTheEnd(lines, [&asked, &colors](const std::string& tag, int value) {
         const auto objective = std::ranges::find(kObjectives, tag, &ObjectiveInfo::levelTag);
         if (objective != kObjectives.end()) {
@@ -88,9 +110,9 @@ bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
         }
     });
     // The pairs bring only the level's first colours of food, so a goal of another food can be met only with what the
-    // board draws of it.
+    // board keeps of it, which a helper or a power-up can still clear.
     for (int color = colors; color < kMostColors; ++color) {
-        if (!DrawsFoodOf(lines, static_cast<QuadColors>(color))) {
+        if (asked[color] > KeptFoodOf(lines, static_cast<QuadColors>(color))) {
             asked[color] = 0;
         }
     }

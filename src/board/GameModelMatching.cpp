@@ -5,8 +5,6 @@
 namespace crumb {
 namespace {
 
-constexpr int kShortestRun = 3;
-
 /// The two ways along a row, and along a column.
 constexpr std::array<Direction, 2> kAxes[] = {{DirectionLeft, DirectionRight}, {DirectionUp, DirectionDown}};
 

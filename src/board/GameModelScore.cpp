@@ -1,13 +1,15 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "board/GameModel.h"
+#include "engine/core/Numbers.h"
 #include "foundation/Events.h"
 
 namespace crumb {
 
 void GameModel::SetScore(int points, Quad* quad) {
     const int earned = points * m_scoreCombo;
-    m_progress[ObjectiveScore] += earned;
+    m_progress[ObjectiveScore] = std::min(ClampToInt(std::int64_t{GetScore()} + earned), kMostScore);
     m_events->Dispatch(events::kUpdateScore, JoinPair(GetScore(), GetPlayerNumber()));
     quad->ShowScoreLabel(earned);
     if (m_isArcade) {

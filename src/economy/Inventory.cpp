@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/core/Numbers.h"
@@ -16,31 +16,32 @@ void SetLives(int lives) {
     Store().SetInt(keys::kLives, std::clamp(lives, 0, kMaxLives));
 }
 
-int ReadStock(const std::string& key) {
-    return std::max(Store().GetInt(key), 0);
+/// More than the counters show would be shown cut off.
+int ReadUpTo(std::string_view key, int most) {
+    return std::clamp(Store().GetInt(key), 0, most);
 }
 
-void AddToStock(const std::string& key, int change) {
-    Store().SetInt(key, std::max(ClampToInt(std::int64_t{ReadStock(key)} + change), 0));
+/// Returns the new count.
+int AddUpTo(std::string_view key, int change, int most) {
+    const int after = std::clamp(ClampToInt(std::int64_t{ReadUpTo(key, most)} + change), 0, most);
+    Store().SetInt(key, after);
+    return after;
 }
 
 }  // namespace
 
 int Coins() {
-    return std::clamp(Store().GetInt(keys::kCoins), 0, kMostCoinsShown);
+    return ReadUpTo(keys::kCoins, kMostCoinsShown);
 }
 
 void AddCoins(int change) {
-    // More than the counters show would be shown cut off. The news tells what did change, so that no pay is celebrated
-    // that found no room.
+    // The news tells what did change, so that no pay is celebrated that found no room.
     const int before = Coins();
-    const int after = std::clamp(ClampToInt(std::int64_t{before} + change), 0, kMostCoinsShown);
-    Store().SetInt(keys::kCoins, after);
-    SendEvent(events::kInventoryCoinsUpdated, after - before);
+    SendEvent(events::kInventoryCoinsUpdated, AddUpTo(keys::kCoins, change, kMostCoinsShown) - before);
 }
 
 int Lives() {
-    return std::clamp(Store().GetInt(keys::kLives), 0, kMaxLives);
+    return ReadUpTo(keys::kLives, kMaxLives);
 }
 
 void TakeLife() {
@@ -56,19 +57,19 @@ void RefillLives() {
 }
 
 int HelperStock(int number) {
-    return ReadStock(keys::HelperStock(number));
+    return ReadUpTo(keys::HelperStock(number), kMostStockShown);
 }
 
 void AddHelpers(int number, int change) {
-    AddToStock(keys::HelperStock(number), change);
+    AddUpTo(keys::HelperStock(number), change, kMostStockShown);
 }
 
 int PowerUpStock(int number) {
-    return ReadStock(keys::PowerUpStock(number));
+    return ReadUpTo(keys::PowerUpStock(number), kMostStockShown);
 }
 
 void AddPowerUps(int number, int change) {
-    AddToStock(keys::PowerUpStock(number), change);
+    AddUpTo(keys::PowerUpStock(number), change, kMostStockShown);
 }
 
 }  // namespace crumb::inventory

@@ -23,7 +23,10 @@ void TakeLife();
 void GiveLife();
 void RefillLives();
 
-/// Helpers are numbered 1 to 4, power-ups 1 to 3. A stock is never below 0.
+/// The badges on the helper buttons and the starter slots have room for three digits.
+inline constexpr int kMostStockShown = 999;
+
+/// Helpers are numbered 1 to 4, power-ups 1 to 3. A stock is 0 to kMostStockShown.
 int HelperStock(int number);
 void AddHelpers(int number, int change);
 int PowerUpStock(int number);

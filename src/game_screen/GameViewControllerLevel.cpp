@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "foundation/Events.h"
-#include "foundation/StoreKeys.h"
 #include "game_screen/GameViewController.h"
+#include "overlays/FoodStyleChoices.h"
 
 namespace crumb {
 namespace {
@@ -50,7 +50,7 @@ void GameViewController::SetupUi(float) {
     RefreshHelperBar();
     SendEvent(events::kDestroyFlyingChickens);
 
-    ApplyFoodStyle(Store().GetInt(keys::kFoodStyleSelected));
+    ApplyFoodStyle(SelectedFoodStyle());
     m_background.SetUp(/*visible=*/Model().GetQuadsSpriteId() != FoodStyleNeon);
     if (IsBuyLessonDue()) {
         for (const PlayerSide& player : Players()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "board/GameModel.h"
 #include "economy/HelperKind.h"
 #include "economy/Inventory.h"
 #include "economy/StoreOffers.h"
@@ -54,10 +55,12 @@ bool HasLeaderboard(int level, GameMode mode) {
 
 int RecordScore(int level, GameMode mode, int score) {
     const std::string key = keys::LevelHighScore(level, mode.classic);
-    if (score > Store().GetInt(key)) {
+    // A store that was damaged or edited by hand may hold more than any game can score.
+    int best = std::clamp(Store().GetInt(key), 0, GameModel::kMostScore);
+    if (score > best) {
         Store().SetInt(key, score);
+        best = score;
     }
-    const int best = Store().GetInt(key);
 
     for (const auto& [needed, achievement] : kArcadeAchievements) {
         if (mode.arcade && best >= needed) {

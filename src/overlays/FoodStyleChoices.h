@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "board/BoardTypes.h"
@@ -27,5 +28,13 @@ inline constexpr std::array<FoodStyleChoice, 4> kFoodStyleChoices{{
     {FoodStyleConcept, "ConceptCollection.png", "UnlocksConceptFoodStyleText", keys::kConceptFood},
     {FoodStyleNeon, kNeonStyleIcon, "UnlocksNeonFoodStyleText", keys::kNeonFood},
 }};
+
+/// The style that the player chose. A store that was damaged or edited by hand may name a style that does not exist or
+/// that is not owned; that reads as the default style, and stays in the store until the player chooses another.
+inline FoodStyle SelectedFoodStyle() {
+    const int stored = Store().GetInt(keys::kFoodStyleSelected);
+    const auto* chosen = std::ranges::find(kFoodStyleChoices, stored, &FoodStyleChoice::style);
+    return chosen != kFoodStyleChoices.end() && chosen->IsOwned() ? chosen->style : FoodStyleDefault;
+}
 
 }  // namespace crumb

@@ -106,7 +106,7 @@ void UnlocksScreenViewController::AddStyleRows(float captionY) {
         AddDescription(*m_pages, choice.nameKey, *button, button->Width() / 1.15f);
         m_styles.push_back({&choice, button});
 
-        if (Store().GetInt(keys::kFoodStyleSelected) == choice.style) {
+        if (SelectedFoodStyle() == choice.style) {
             m_selectSquare->SetPosition(button->GetPosition());
         }
     }

@@ -66,10 +66,20 @@ TEST_F(Levels, AFileMustDrawARowOfGridAndAskForAnObjectiveThatCanBeMet) {
         {DrawLevel(rows, {{"[possibleColors]", 5}, {"[destroy_blue]", 3}}), true, true},
         {DrawLevel(rows, {{"[possibleColors]", 9}, {"[destroy_blue]", 3}}), true, true},
         {DrawLevel(rows, {{"[possibleColors]", 3}, {"[destroy_purple]", 3}, {"[destroy_black]", 2}}), true, true},
-        {DrawLevel(rows, {{"[destroy_blue]", 3}}), true, true},
+        {DrawLevel(rows, {{"[destroy_blue]", 3}}), true, false},
+        {DrawLevel(rows, {{"[destroy_yellow]", 1}}), true, true},
+        {DrawLevel(rows, {{"[destroy_yellow]", 2}}), true, false},
+        {DrawLevel(rows, {{"[destroy_green]", 9}}), true, true},
         {DrawLevel(rows, {{"[possibleColors]", 3}, {"[possibleColors]", 5}, {"[destroy_blue]", 3}}), true, false},
         {DrawLevel(rows, {{"[possibleColors]", 4}, {"[destroy_purple]", 3}}), true, true},
         {DrawLevel({"XRRBEEEGYGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 1}}), true, true},
+        {DrawLevel({"XRRBEEEGYGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 5}}), true, false},
+        {DrawLevel({"XRREEEEGYGXB"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 1}}), true, false},
+        {DrawLevel({"BRREEEEGYGB"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 2}}), true, true},
+        {DrawLevel({"XBBBEBEBEGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 3}}), true, false},
+        {DrawLevel({"XBBBEBEBEGX"}, {{"[possibleColors]", 3}, {"[destroy_blue]", 2}}), true, true},
+        {DrawLevel({"XBEEEEEEEEX", "XBEEEEEEEEX", "XBEEEEEEEEX"}, {{"[possibleColors]", 4}, {"[destroy_blue]", 1}}),
+         true, false},
     };
     for (const auto& [file, drawsABoard, asks] : cases) {
         SCOPED_TRACE(testing::PrintToString(file));

@@ -78,6 +78,16 @@ TEST_F(Scoring, PointsAndMovesAreAnnouncedWithThePlayersNumber) {
     EXPECT_THAT(Game().Payloads(events::kUpdateMovesLabel), ElementsAre("49|1"));
 }
 
+TEST_F(Scoring, AScoreStopsAtTheMostThatTheEndPanelShowsWhole) {
+    Prepare({"XREEEEEEEEX"});
+    Model().SetScoreCombo(1'000);
+    for (int chain = 0; chain < 200; ++chain) {
+        Model().SetScore(300, &Cell(1, 1));
+    }
+    EXPECT_EQ(Model().GetScore(), GameModel::kMostScore);
+    EXPECT_EQ(Game().Payloads(events::kUpdateScore).back(), "9999999|1");
+}
+
 TEST_F(Scoring, AnalyticsHearOfAnObjectiveUntilItIsPassed) {
     Prepare({"XBPsEEEEEEX"}, {.tags = {{"[destroy_blue]", 2}}, .paint = "B"});
     for (const int column : {1, 2, 3, 1, 1}) {

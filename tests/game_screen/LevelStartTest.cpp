@@ -76,7 +76,10 @@ TEST_F(LevelStartTest, APatternedBackgroundCoversTheScreenAndGivesWayToTheNextZo
 }
 
 TEST_F(LevelStartTest, NeonFoodIsPlayedOnBlack) {
-    LaunchInto(4, kTwoReds, {}, {.more = [](auto& store) { store.SetInt(keys::kFoodStyleSelected, FoodStyleNeon); }});
+    LaunchInto(4, kTwoReds, {}, {.more = [](auto& store) {
+                   store.SetBool(keys::kNeonFood, true);
+                   store.SetInt(keys::kFoodStyleSelected, FoodStyleNeon);
+               }});
     EXPECT_TRUE(Game().FindPicture("square_redNeon.png"));
     EXPECT_FALSE(Game().FindPicture("InGameBG_Forest.png"));
 }

@@ -1,5 +1,8 @@
+#include "economy/HelperKind.h"
+#include "economy/StoreOffers.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/AudioManager.h"
+#include "foundation/GameSharing.h"
 #include "support/PlayerTest.h"
 
 namespace crumb {
@@ -125,6 +128,96 @@ TEST_F(Belongings, AHoardOfCoinsShowsAsTheMostThatTheMapHasRoomFor) {
     SendEvent(events::kUpdatePercentageLevel, 30);
     EXPECT_EQ(Store().GetInt(keys::kCoins), 99'999) << "a quarter's pay finds no room";
     EXPECT_THAT(Game().Payloads(events::kInventoryCoinsUpdated), testing::ElementsAre("0")) << "and none is celebrated";
+}
+
+TEST_F(Belongings, AHoardOfHelpersAndStartersShowsWholeOnItsBadgeAndStaysAsItWas) {
+    constexpr std::int64_t kHoard = std::int64_t{1} << 40;
+    Start(Kept(OnPhone(SavedGame{.levelsWon = 45, .more = [](SettingsStore& store) {
+                                     for (int number = 1; number <= kHelperCount; ++number) {
+                                         store.SetInt64(keys::HelperStock(number), kHoard);
+                                     }
+                                     for (int number = 1; number <= kStarterCount; ++number) {
+                                         store.SetInt64(keys::PowerUpStock(number), kHoard);
+                                     }
+                                 }})));
+    const auto expectWholeOnBadges = [this](std::size_t badges) {
+        std::size_t whole = 0;
+        for (const Label* count : Game().AllOnScreen<Label>()) {
+            EXPECT_NE(count->GetText(), "2147483647");
+            if (count->GetText() != "999") {
+                continue;
+            }
+            const Rect box = count->GetScreenBox();
+            for (const Node* badge : Game().FindPictures("ObjectivesCounterLabelBackground.png")) {
+                const Rect room = badge->GetScreenBox();
+                whole += room.Contains(box.Center()) && box.Left() >= room.Left() && box.Right() <= room.Right();
+            }
+        }
+        EXPECT_EQ(whole, badges);
+    };
+    Me().TapLevel(46);
+    expectWholeOnBadges(kStarterCount);
+    Game().TapPicture("XButtonNormal.png");
+    Me().StartLevel(46, {.board = EasyBoard()});
+    expectWholeOnBadges(kHelperCount);
+
+    Stop();
+    const SettingsStore kept(TemporaryPath("store"));
+    for (int number = 1; number <= kHelperCount; ++number) {
+        EXPECT_EQ(kept.GetInt64(keys::HelperStock(number)), kHoard) << number;
+    }
+    for (int number = 1; number <= kStarterCount; ++number) {
+        EXPECT_EQ(kept.GetInt64(keys::PowerUpStock(number)), kHoard) << number;
+    }
+}
+
+TEST_F(Belongings, AHighScoreIsReadIntoWhatAGameCanScore) {
+    struct Record {
+        std::int64_t stored;
+        std::string shown;
+        std::int64_t kept;
+    };
+    const Record records[] = {
+        {999'999'999'999, "9999999", 999'999'999'999}, {-50, "650", 650}, {9'999'998, "9999998", 9'999'998}};
+    for (const auto& [stored, shown, kept] : records) {
+        SCOPED_TRACE(stored);
+        Start(OnPhone(SavedGame{.levelsWon = 3, .more = [stored](SettingsStore& store) {
+                                    store.SetInt64(keys::LevelHighScore(4, /*classic=*/false), stored);
+                                }}));
+        Me().StartLevel(4, {.board = EasyBoard()});
+        Me().Drop(ColorRed, ColorRed, 3);
+        Me().WaitUntil([this] { return Me().Sees("GameContinueText"); }, "the end panel");
+        EXPECT_TRUE(Game().FindText("Best 100%   Score " + shown));
+        EXPECT_THAT(Game().GetHost().java.calls,
+                    testing::Contains("submitScore " + GameSharing::LeaderboardId(4) + " " + shown));
+        EXPECT_EQ(Store().GetInt64(keys::LevelHighScore(4, /*classic=*/false)), kept);
+        Stop();
+    }
+}
+
+TEST_F(Belongings, AnUnknownOrLockedFoodStyleDrawsTheDefaultOne) {
+    for (const int stored : {99, -3, int{FoodStyleConcept}, int{FoodStyleNeon}}) {
+        SCOPED_TRACE(stored);
+        Start(OnPhone(SavedGame{.levelsWon = 3, .more = [stored](SettingsStore& store) {
+                                    store.SetInt(keys::kFoodStyleSelected, stored);
+                                }}));
+        Me().GoToMenu();
+        Me().Press("UnlocksButtonText");
+        Game().TapPicture("arrow.png");
+        Game().Seconds(1);
+        const Node* chosen = Game().FindPicture("SelectSquare.png");
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->GetScreenBox().Center(),
+                  Game().FindPicture("DefaultCollection.png")->GetScreenBox().Center());
+        Type({Key::Back});
+
+        Me().StartLevel(4, {.board = EasyBoard()});
+        EXPECT_TRUE(Game().FindPicture("square_redNew.png"));
+        EXPECT_FALSE(Game().FindPicture("square_red.png")) << "the concept art";
+        EXPECT_FALSE(Game().FindPicture("square_redNeon.png"));
+        EXPECT_EQ(Store().GetInt(keys::kFoodStyleSelected), stored);
+        Stop();
+    }
 }
 
 TEST_F(Belongings, AFoodStyleThatWasBoughtAndChosenShowsOnTheBoard) {
