@@ -94,13 +94,21 @@ std::optional<int> StoreMenu::Deliver() const {
         SendEvent(events::kIapNeon);
         return StoreItemNeonStyle;
     }
+    // A stock has no room beyond what its badge shows, and no coins are taken for what it would not keep.
+    const auto hasRoom = [this](int stock) { return stock + m_quantity <= inventory::kMostStockShown; };
     if (const HelperInfo* helper = FindHelper(m_iconName)) {
         const int number = HelperNumber(helper->kind);
+        if (!hasRoom(inventory::HelperStock(number))) {
+            return std::nullopt;
+        }
         inventory::AddHelpers(number, m_quantity);
         return number;
     }
     for (int number = 1; number <= kStarterCount; ++number) {
         if (m_iconName == StarterIcon(number)) {
+            if (!hasRoom(inventory::PowerUpStock(number))) {
+                return std::nullopt;
+            }
             inventory::AddPowerUps(number, m_quantity);
             return number;
         }

@@ -1,4 +1,5 @@
 #include "economy/HelperKind.h"
+#include "economy/Inventory.h"
 #include "economy/StoreOffers.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/AudioManager.h"
@@ -109,6 +110,23 @@ TEST_F(Belongings, APurchaseOntoADamagedStockGivesWhatWasBought) {
     Game().TapText("x 3");
     EXPECT_EQ(Store().GetInt(keys::HelperStock(1)), 3);
     EXPECT_EQ(Store().GetInt(keys::kCoins), 0);
+}
+
+TEST_F(Belongings, AStockWithNoRoomLeftTakesNoCoinsForWhatItCouldNotKeep) {
+    // The store opens here only on an empty stock, unless a store edited by hand says otherwise.
+    for (const auto& [stock, kept, coins] :
+         {std::tuple{inventory::kMostStockShown - 2, inventory::kMostStockShown - 2, 350},
+          std::tuple{inventory::kMostStockShown - 3, inventory::kMostStockShown, 200}}) {
+        SCOPED_TRACE(stock);
+        Start(OnPhone(SavedGame{.levelsWon = 20, .coins = 350, .more = [stock](SettingsStore& store) {
+                                    store.SetInt(keys::PowerUpStock(1), stock);
+                                }}));
+        Me().TapLevel(21);
+        SendEvent(events::kClickPowerupEmpty, 1);
+        Game().TapText("x 3");
+        EXPECT_EQ(Store().GetInt(keys::PowerUpStock(1)), kept);
+        EXPECT_EQ(Store().GetInt(keys::kCoins), coins);
+    }
 }
 
 TEST_F(Belongings, AHoardOfCoinsShowsAsTheMostThatTheMapHasRoomFor) {
