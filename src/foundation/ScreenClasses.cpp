@@ -60,9 +60,10 @@ Vec2 UsableWindow(Vec2 window, Vec2 designSize) {
     if (window.x * designSize.y > window.y * designSize.x) {
         return {window.y * designSize.x / designSize.y, window.y};
     }
-    // The least of the design's width that a screen shows: a nine-column board with a quarter of a cell's margin
-    // either side. A narrower screen, such as 20:9, shows less of the design's height instead.
-    constexpr float kBoardShare = 0.77f;
+    // The least of the design's width that a screen shows: what a 19.5:9 phone shows, a nine-column board and a
+    // sliver either side. A narrower screen, such as 20:9, shows less of the design's height instead, between bars,
+    // rather than cut the board's outer columns.
+    constexpr float kBoardShare = 0.738f;
     return {window.x, std::min(window.y, window.x * designSize.y / (kBoardShare * designSize.x))};
 }
 

@@ -6,10 +6,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "foundation/Widgets.h"
+#include "front/MapZones.h"
 #include "gallery/Boxes.h"
 #include "gallery/Tour.h"
 #include "game_screen/GameViewController.h"
 #include "support/GameTest.h"
+#include "support/PlayerTest.h"
 
 namespace crumb {
 namespace {
@@ -58,7 +60,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
     // Measured by the cells, since a creator or a chicken draws beyond its own.
     const Rect& area = VisibleArea();
     const float cellWidth = Player::Model(1).GetQuad(0, 0)->GetOriginalContentSize().x;
-    const float margin = cellWidth / 5;
+    const float margin = cellWidth / 20;
     if (std::ranges::any_of(cells, [&](const Rect& cell) {
             return cell.Center().x - cellWidth / 2 < area.Left() + margin ||
                    area.Right() - margin < cell.Center().x + cellWidth / 2;
@@ -76,10 +78,11 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);
-        // A screen without room for the pause and back buttons lets them reach over the top row's outer cells,
-        // which the pair only passes, rather than shrink them or hide the score.
-        const float topRowBottom = cells.back().Bottom();
-        const bool overTopRow = corner && box.Bottom() > topRowBottom + 2 * cells.back().size.y / 3;
+        // The phone's short designs have no room for the pause and back buttons: they reach over the top row's outer
+        // cells, which the pair only passes, rather than shrink or hide the score.
+        const bool shortDesign = !ZoUtils::IsComputer() && ZoUtils::GetAspectRatio() < kDefaultAspectClass;
+        const bool overTopRow =
+            shortDesign && corner && box.Bottom() > cells.back().Bottom() + 2 * cells.back().size.y / 3;
         if ((control || (inPlay && hanging)) && OverlapsAny(box, cells) && !overTopRow) {
             flaws.push_back(picture + " lies on the board");
         }
@@ -95,8 +98,9 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
 
 TEST(LongLayout, TheGameScreensControlsKeepOffTheBoardInEveryShape) {
     // The short designs (4:3, 3:2, 16:10, 5:3 with each size of pictures), the default, and the tall ones.
-    const Vec2 windows[] = {{600, 800}, {700, 1000}, {1000, 1500}, {1200, 1920}, {600, 1000}, {1440, 2400},
-                            {540, 960}, {720, 1280}, {450, 1000},  {500, 975},   {540, 1200}, {1440, 3200}};
+    const Vec2 windows[] = {{600, 800},   {700, 1000},  {1000, 1500}, {1200, 1920}, {600, 1000},
+                            {1440, 2400}, {540, 960},   {720, 1280},  {450, 1000},  {500, 975},
+                            {540, 1200},  {1080, 2340}, {1440, 3200}};
     for (const Vec2 window : windows) {
         Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
             EXPECT_THAT(FindCrowding(stop, game), IsEmpty()) << stop << " at " << window.x << " x " << window.y;
@@ -341,6 +345,24 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
         check(window, /*computer=*/false);
     }
     check({1280, 720}, /*computer=*/true);
+}
+
+using LongButtons = PlayerTest;
+
+// The room for the buttons is judged by the widest row of goals that the top bar can hold: no level's goals reach them.
+TEST_F(LongButtons, NoLevelsGoalsReachThePauseOrBackButton) {
+    for (const Vec2 window : {Vec2(800, 1280), Vec2(1200, 1920), Vec2(834, 1194), Vec2(600, 1000)}) {
+        for (int level = 1; level <= kLevelCount; ++level) {
+            HarnessOptions options = OnPhone(SavedGame{.levelsWon = kLevelCount - 1});
+            options.window = window;
+            Start(options);
+            Me().StartLevel(level);
+            const Screen screen = Look(Game());
+            EXPECT_FALSE(OverlapsAny(screen.pause, screen.hud) || OverlapsAny(screen.back, screen.hud))
+                << "level " << level << " at " << window.x << " x " << window.y;
+            Stop();
+        }
+    }
 }
 
 }  // namespace top_buttons
