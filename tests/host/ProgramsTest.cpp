@@ -88,7 +88,8 @@ TEST_F(LongPrograms, WhatKeepsTheGameFromStartingIsOneLine) {
 TEST_F(LongPrograms, OnADisplayARefusalShowsInABoxUntilThePlayerClosesIt) {
     // The box has the game's title and, unlike the game's window, no class.
     std::ofstream(TemporaryPath("refuse.sh")) << R"(
-        "$@" >/dev/null 2>told &
+        # A program that starts after all, without a box, is ended rather than waited for.
+        timeout -s KILL 60 "$@" >/dev/null 2>told &
         box() { xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }'; }
         until box=$(box); [ -n "$box" ] || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
         if [ -n "$box" ]; then
@@ -97,10 +98,11 @@ TEST_F(LongPrograms, OnADisplayARefusalShowsInABoxUntilThePlayerClosesIt) {
         fi
         wait $!
         echo "ended with $?")";
+    // Its servers are numbered apart from those of the other test on a display, which may start at the same moment.
     const auto refuse = [&](const std::string& server, const std::string& program, const std::string& options) {
         const Outcome outcome =
             Run("PATH=\"$PATH\"", "xvfb-run",
-                "-a -s '-screen 0 1280x1024x24 " + server + "' sh refuse.sh '" + program + "' " + options);
+                "-a -n 150 -s '-screen 0 1280x1024x24 " + server + "' sh refuse.sh '" + program + "' " + options);
         EXPECT_THAT(outcome.output, ElementsAre("a box", "ended with 1")) << options;
         return ReadLines("told");
     };
