@@ -82,8 +82,9 @@ public:
 
     void SetCurrentLevelTextFile(LevelTextFile lines) { m_levelText = std::move(lines); }
     /// A map level's file must do both, or it would be won before a move, over whatever board the last level left. A
-    /// goal of a food beyond the colours that the file names counts only where the grid draws at least as many of that
-    /// food as it asks for, none of them three alike in a line. The arcade board's goals come from its mode.
+    /// goal of a food beyond the colours that the file names can be met only where the grid draws at least as many of
+    /// that food as it asks for, none of them three alike in a line; a file with a goal that cannot be met is refused
+    /// too, since it could never be won. The arcade board's goals come from its mode.
     static bool DrawsABoard(const LevelTextFile& lines);
     static bool AsksForAnObjective(const LevelTextFile& lines);
     static bool IsPlayable(const LevelTextFile& lines, bool arcade) {

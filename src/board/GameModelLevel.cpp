@@ -110,10 +110,11 @@ bool GameModel::AsksForAnObjective(const LevelTextFile& lines) {
         }
     });
     // The pairs bring only the level's first colours of food, so a goal of another food can be met only with what the
-    // board keeps of it, which a helper or a power-up can still clear.
+    // board keeps of it, which a helper or a power-up can still clear. A level is won with every goal met, so one that
+    // cannot be met leaves nothing to play for.
     for (int color = colors; color < kMostColors; ++color) {
         if (asked[color] > KeptFoodOf(lines, static_cast<QuadColors>(color))) {
-            asked[color] = 0;
+            return false;
         }
     }
     return std::ranges::any_of(asked, [](int amount) { return amount > 0; });
