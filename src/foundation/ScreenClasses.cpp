@@ -60,10 +60,8 @@ Vec2 UsableWindow(Vec2 window, Vec2 designSize) {
     if (window.x * designSize.y > window.y * designSize.x) {
         return {window.y * designSize.x / designSize.y, window.y};
     }
-    // The least of the design's width that a screen shows: what a 19.5:9 phone shows, a nine-column board and a
-    // sliver either side. A narrower screen, such as 20:9, shows less of the design's height instead, between bars,
-    // rather than cut the board's outer columns.
-    constexpr float kBoardShare = 0.738f;
+    // What a 20:9 screen shows of the design's width. With less, the outer columns would be cut.
+    constexpr float kBoardShare = 0.72f;
     return {window.x, std::min(window.y, window.x * designSize.y / (kBoardShare * designSize.x))};
 }
 

@@ -9,6 +9,13 @@
 #include "overlays/MenuPrompt.h"
 
 namespace crumb {
+namespace {
+
+/// What a 19.5:9 phone leaves either side of a nine-column board.
+constexpr float kLeastBoardMarginInCells = 1 / 16.0f;
+
+}  // namespace
+
 Ref<Scene> GameViewController::createScene() {
     Ref<Scene> scene = Scene::create();
     scene->AddChild(create());
@@ -48,9 +55,12 @@ GameViewController::GameViewController()
     }
 
     const Vec2 firstHelper = m_helperBar.GetButtonPosition(DeathTouch);
-    Tutorial().SetHandPositionForHowToBuy(firstHelper.x, firstHelper.y);
-    Tutorial().SetCommentMarks({.objective = [this] { return FirstPlayer().objectives.GetFirstObjectiveBox(); },
-                                .moves = [this] { return FirstPlayer().hud.GetMovesTextBox(); }});
+    const Vec2 handForHelper = OnBoard(firstHelper);
+    Tutorial().SetHandPositionForHowToBuy(handForHelper.x, handForHelper.y);
+    // The lesson is drawn with the board, and points at the top bar from there.
+    Tutorial().SetCommentMarks(
+        {.objective = [this] { return ToBoardLayer(*m_boardLayer, FirstPlayer().objectives.GetFirstObjectiveBox()); },
+         .moves = [this] { return ToBoardLayer(*m_boardLayer, FirstPlayer().hud.GetMovesTextBox()); }});
     Tutorial().SetMenuPromptNode(m_menuPrompt, m_endPanel.GetGameOverLabel());
 
     ListenToHudEvents();
@@ -82,21 +92,39 @@ void GameViewController::PlaceTopButtons() {
                           .scorePlate = FirstPlayer().hud.GetScorePlateBox(),
                           .scoreText = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox()};
     room.taken = {FirstPlayer().hud.GetMovesPlateBox(), room.scorePlate, FirstPlayer().objectives.GetWidestRow()};
-    m_topButtons.Place(room);
+    GiveTheBoardItsRoom(m_topButtons.Place(room));
+}
+
+void GameViewController::GiveTheBoardItsRoom(std::optional<float> top) {
+    const Rect board = PlayfieldBox();
+    float scale = 1;
+    if (top && board.Top() > *top) {
+        scale = (*top - board.Bottom()) / board.size.y;
+    }
+    // A narrow phone, 20:9 and narrower, would show a nine-column board from edge to edge.
+    if (!ZoUtils::IsComputer()) {
+        const float margin = Model().GetQuad(0, 0)->GetOriginalContentSize().x * kLeastBoardMarginInCells;
+        scale = std::min(scale, (VisibleArea().size.x - 2 * margin) / board.size.x);
+    }
+    if (scale < 1) {
+        const Vec2 foot{board.Center().x, board.Bottom()};
+        m_boardLayer->SetScale(scale);
+        m_boardLayer->SetPosition(foot * (1 - scale));
+    }
 }
 
 Rect GameViewController::PlayfieldBox() const {
     return PlayfieldBox(Model());
 }
 
-Rect GameViewController::PlayfieldBox(const GameModel& model) {
+Rect GameViewController::PlayfieldBox(const GameModel& model) const {
     const auto centre = [&model](int row, int column) {
         const b2Vec2 metres = model.GetQuad(row, column)->GetBody()->GetPosition();
         return Vec2(metres.x, metres.y) * kPointsPerMetre;
     };
     const Vec2 cell = model.GetQuad(0, 0)->GetOriginalContentSize();
-    const Vec2 low = centre(1, 1) - cell / 2.0f;
-    const Vec2 high = centre(kRowCount - 2, kColumnCount - 2) + cell / 2.0f;
+    const Vec2 low = OnScreen(centre(1, 1) - cell / 2.0f);
+    const Vec2 high = OnScreen(centre(kRowCount - 2, kColumnCount - 2) + cell / 2.0f);
     return {low, high - low};
 }
 
@@ -149,10 +177,10 @@ void GameViewController::InitGameModelQuads(int player) {
     }
     GameModel* model = m_modelAccessor->GetGameModel(side.number);
     model->SetEventDispatcher(&Engine::Get().GetEvents());
-    model->InitQuads(*this, *m_world, /*preload=*/side.number == 1);
-    side.controller =
-        AddChild(QuadsController::create(QuadsController::CreatePair(*this, side.number, *m_world), side.number),
-                 screen_z::kController);
+    model->InitQuads(*m_boardLayer, *m_world, /*preload=*/side.number == 1);
+    side.controller = m_boardLayer->AddChild(
+        QuadsController::create(QuadsController::CreatePair(*m_boardLayer, side.number, *m_world), side.number),
+        screen_z::kController);
     side.controller->ToggleTickState(false);
     model->GetArcadeModeManager()->SetQuadsController(side.controller);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardLayer.h"
 #include "engine/scene/Scene.h"
 #include "game_screen/EndPanel.h"
 #include "game_screen/HelperBar.h"
@@ -60,6 +61,7 @@ private:
             : number(player), hud(screen, topBar, player), objectives(screen, topBar, player) {}
 
         TutorialManager& Tutorial() const { return *controller->GetTutorialManager(); }
+        /// In the board's layer.
         Vec2 CellPosition(int row, int column) const { return model->GetQuad(row, column)->GetSprite()->GetPosition(); }
 
         int number;
@@ -84,12 +86,18 @@ private:
 
     // Building (GameViewController.cpp).
     Sprite* AddTopBar();
-    /// Gives the pause and back buttons their one place, clear of the board, the plates and every level's goals.
+    /// Gives the pause and back buttons their one place, clear of the plates and every level's goals, and clear of
+    /// the board: where the screen has no such place, the board gives up the room.
     void PlaceTopButtons();
-    /// The cells of player 1's board that blocks can take, in points.
+    /// Shrinks the board's layer about the board's foot, as far as its top must stay below the height, if any, and
+    /// until it keeps a margin from the screen's sides.
+    void GiveTheBoardItsRoom(std::optional<float> top);
+    Vec2 OnScreen(Vec2 boardPoint) const { return FromBoardLayer(*m_boardLayer, boardPoint); }
+    Vec2 OnBoard(Vec2 screenPoint) const { return ToBoardLayer(*m_boardLayer, screenPoint); }
+    /// The cells of player 1's board that blocks can take, on the screen.
     Rect PlayfieldBox() const;
     /// The same for one player's board.
-    static Rect PlayfieldBox(const GameModel& model);
+    Rect PlayfieldBox(const GameModel& model) const;
     void AddCoinCounter();
     void AddControlsHelp();
     void AddRevivePrompt();
@@ -209,6 +217,8 @@ private:
     Sprite* m_topBar;
     MessagePanel m_messagePanel;
     std::array<PlayerSide, 2> m_players;
+    /// Holds the boards, the pairs and their controllers, drawn where the controllers were.
+    Node* m_boardLayer = AddChild(Node::create(), screen_z::kController);
     HelperBar m_helperBar;
     EndPanel m_endPanel;
     TopButtons m_topButtons{*this, [this](MenuItem*) { Pause(); }, [this](MenuItem*) { ExitLevelWithPromptPressed(); }};

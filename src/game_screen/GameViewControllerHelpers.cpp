@@ -56,7 +56,7 @@ void GameViewController::OfferHelper(HelperKind kind) {
     store->ShowOffer(offer, /*firstOnly=*/inBuyLesson);
     if (inBuyLesson && kind == DeathTouch) {
         const StoreMenu* first = store->GetOffer(0);
-        Tutorial().Step2HowToBuy(first ? first->GetPricePlate()->GetPosition() : VisibleArea().Center());
+        Tutorial().Step2HowToBuy(OnBoard(first ? first->GetPricePlate()->GetPosition() : VisibleArea().Center()));
     }
     StoreVisibilityChanged(true);
     SetAllVisible({m_coinPile, m_coinsLabel}, offer.IsAffordable() || ZoUtils::IsComputer());

@@ -72,7 +72,7 @@ void GameViewController::SetUpHud() {
         player.objectives.SetUpForLevel(Model(), mode, room);
     }
     for (PlayerSide& player : Players()) {
-        player.hud.PlaceHeightMarker(player.CellPosition(kHighestAllowedRow, kMiddleColumn));
+        player.hud.PlaceHeightMarker(OnScreen(player.CellPosition(kHighestAllowedRow, kMiddleColumn)));
     }
 
     // The controls are explained in the first game for two only, each player's under the middle of their board.
@@ -80,7 +80,7 @@ void GameViewController::SetUpHud() {
     m_showControlsHelp = m_showControlsHelp && !mode.twoPlayers;
     for (const PlayerSide& player : Players()) {
         Label& controls = *m_controlsLabels[player.number - 1];
-        PlaceShownTextAt(controls, {player.CellPosition(0, kMiddleColumn).x, controls.Y()});
+        PlaceShownTextAt(controls, {OnScreen(player.CellPosition(0, kMiddleColumn)).x, controls.Y()});
     }
 
     m_exitButton->SetVisible(false);
@@ -94,8 +94,8 @@ void GameViewController::SetUpLesson(const PlayerSide& player) {
     // On a tablet the pause button may hang into the instruction's row; beside the board it leaves the row free.
     const Vec2 cell = player.CellPosition(kInstructionRow, kMiddleColumn);
     const bool overBoard = m_topButtons.StandsOverBoard(PlayfieldBox());
-    tutorial.SetupTutorialUi(
-        {cell.x, overBoard ? std::min(cell.y, m_pauseButton->Y() - 0.9f * m_pauseButton->Height()) : cell.y});
+    const float underPause = OnBoard({0, m_pauseButton->Y() - 0.9f * m_pauseButton->Height()}).y;
+    tutorial.SetupTutorialUi({cell.x, overBoard ? std::min(cell.y, underPause) : cell.y});
     tutorial.CreateTutorialButtons();
     tutorial.ResetScale(/*countCycle=*/false);
     tutorial.SetScale(0);

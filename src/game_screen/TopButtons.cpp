@@ -33,7 +33,7 @@ TopButtons::TopButtons(Node& screen, MenuItem::Callback pause, MenuItem::Callbac
     m_pause = add("Pause", std::move(pause));
 }
 
-void TopButtons::Place(const Room& room) {
+std::optional<float> TopButtons::Place(const Room& room) {
     const Rect& area = VisibleArea();
     const Vec2 content = m_back->GetContentSize();
     // A short design shows more width than the 16:9 phone, and the buttons keep their share of it there.
@@ -50,14 +50,20 @@ void TopButtons::Place(const Room& room) {
                    std::ranges::none_of(taken, [&](const Rect& other) { return box.Overlaps(other); });
         });
     };
-    // As designed: back at the right edge a button under the score's middle, pause a button to its left. Where that
-    // reaches the board they rise over the plate's rim until they are clear of it, but never over the score itself:
-    // on a screen with no room at all they keep their size and reach over the top row's outer cells instead.
+    // As designed: back at the right edge a button under the score's middle, pause a button to its left. On a phone
+    // the board gives up the room where it reaches them; the wide screens have it, and there they would rise over the
+    // plate's rim, never over the score itself.
+    const float designedY = room.scorePlate.Center().y - content.y;
     const float clearOfBoard = room.board.Top() + kClearance + size.y / 2;
     const float underScore = room.scoreText.Bottom() - kClearance - size.y / 2;
-    const Vec2 designedBack{area.Right() - content.x / 2,
-                            std::min(std::max(room.scorePlate.Center().y - content.y, clearOfBoard), underScore)};
+    const Vec2 designedBack{area.Right() - content.x / 2, ZoUtils::IsComputer()
+                                                              ? std::min(std::max(designedY, clearOfBoard), underScore)
+                                                              : designedY};
     m_places = {.pause = designedBack - Vec2(content.x, 0), .back = designedBack, .scale = scale};
+    std::optional<float> boardTop;
+    if (!ZoUtils::IsComputer()) {
+        boardTop = designedY - size.y / 2 - kClearance;
+    }
     if (shortDesign) {
         // The short designs leave no room under the score, which the widest row of goals decides: the buttons take
         // the first place that is clear in every level.
@@ -75,6 +81,7 @@ void TopButtons::Place(const Room& room) {
         };
         if (const auto found = std::ranges::find_if(arrangements, clear); found != arrangements.end()) {
             m_places = *found;
+            boardTop.reset();
         }
     }
     for (MenuItem* button : {m_pause, m_back}) {
@@ -83,6 +90,7 @@ void TopButtons::Place(const Room& room) {
     m_pause->SetPosition(m_places.pause);
     m_back->SetPosition(m_places.back);
     ZoUtils::SetPauseButtonYPosition(m_places.pause.y);
+    return boardTop;
 }
 
 bool TopButtons::StandsOverBoard(const Rect& board) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/Widgets.h"
@@ -24,8 +25,9 @@ public:
 
     TopButtons(Node& screen, MenuItem::Callback pause, MenuItem::Callback back);
 
-    /// Sizes and places both for the screen's shape.
-    void Place(const Room& room);
+    /// Sizes and places both for the screen's shape. Where they stand over the board, it returns the height that the
+    /// board's top must keep below for them to be clear of it.
+    std::optional<float> Place(const Room& room);
     MenuItem* PauseButton() const { return m_pause; }
     MenuItem* BackButton() const { return m_back; }
     /// Where they stand, for the pause screen to put its own there.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardLayer.h"
 #include "engine/Engine.h"
 #include "foundation/InputCommand.h"
 #include "play/QuadsController.h"
@@ -69,7 +70,7 @@ void QuadsController::ResetInput() {
 // Touch.
 
 void QuadsController::OnTouchBegan(const Touch& touch) {
-    if (!HelperAction(touch.location) && IsVisible()) {
+    if (!HelperAction(ToBoardLayer(*GetParent(), touch.location)) && IsVisible()) {
         m_touchDeltaX = m_touchDeltaY = 0;
     }
 }
@@ -78,7 +79,8 @@ void QuadsController::OnTouchMoved(const Touch& touch) {
     if (!IsVisible()) {
         return;
     }
-    const Vec2 delta = touch.Delta();
+    // A finger that follows a block moves as far as the block on a board that has been shrunk.
+    const Vec2 delta = touch.Delta() / GetParent()->GetScale();
     const bool reversed = delta.x * m_touchDeltaX < 0;
     m_touchDeltaX = (reversed ? 0 : m_touchDeltaX) + delta.x;
     if (delta.y < 0) {

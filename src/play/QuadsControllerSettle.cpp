@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "board/BoardLayer.h"
 #include "engine/Engine.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Events.h"
@@ -117,7 +118,7 @@ void QuadsController::ReturnPair() {
     if (!IsPairVisible()) {
         // It eases in from the top of the screen.
         for (const Ref<Quad>& block : m_pairQuads) {
-            block->GetSprite()->SetY(VisibleArea().size.y);
+            block->GetSprite()->SetY(ToBoardLayer(*GetParent(), {0, VisibleArea().size.y}).y);
         }
     }
     SetPairVisible(true);

@@ -1,5 +1,6 @@
 #include "play/TutorialManager.h"
 
+#include "board/BoardLayer.h"
 #include "board/GameModel.h"
 #include "board/ModelAccessor.h"
 #include "board/MultiplayerLocal.h"
@@ -76,7 +77,12 @@ void TutorialManager::SetMenuPromptNode(Node* prompt, Node* gameOverLabel) {
 
 void TutorialManager::SetupTutorialUi(Vec2 position) {
     m_instructionLabel->SetPosition(position);
-    m_darkBackground->SetPosition(VisibleArea().Center());
+    // It dims the whole screen from the board's layer, which may be shrunk.
+    const Node& boardLayer = *m_darkBackground->GetParent()->GetParent();
+    m_darkBackground->SetPosition(ToBoardLayer(boardLayer, VisibleArea().Center()));
+    if (boardLayer.GetScale() != 1) {
+        m_darkBackground->SetScale(1 / boardLayer.GetScale());
+    }
 
     const float dotWidth = m_progressDots.front()->Width();
     Vec2 dotPosition = position - Vec2{7 * dotWidth, m_instructionLabel->Height()};

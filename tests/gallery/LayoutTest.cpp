@@ -59,7 +59,9 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
     // The board keeps a margin from the screen's sides.
     // Measured by the cells, since a creator or a chicken draws beyond its own.
     const Rect& area = VisibleArea();
-    const float cellWidth = Player::Model(1).GetQuad(0, 0)->GetOriginalContentSize().x;
+    const Sprite& cornerCell = *Player::Model(1).GetQuad(0, 0)->GetSprite();
+    const float cellWidth =
+        Player::Model(1).GetQuad(0, 0)->GetOriginalContentSize().x * cornerCell.GetParent()->GetScale();
     const float margin = cellWidth / 20;
     if (std::ranges::any_of(cells, [&](const Rect& cell) {
             return cell.Center().x - cellWidth / 2 < area.Left() + margin ||
@@ -78,12 +80,7 @@ std::vector<std::string> FindCrowding(const std::string& stop, const Harness& ga
         }
         // The next pair and the arcade's monster count, which hang from the plates, and the objectives' badges.
         const bool hanging = picture == kBadge || (picture.ends_with("Sprite.png") && box.Center().y > boardTop);
-        // The phone's short designs have no room for the pause and back buttons: they reach over the top row's outer
-        // cells, which the pair only passes, rather than shrink or hide the score.
-        const bool shortDesign = !ZoUtils::IsComputer() && ZoUtils::GetAspectRatio() < kDefaultAspectClass;
-        const bool overTopRow =
-            shortDesign && corner && box.Bottom() > cells.back().Bottom() + 2 * cells.back().size.y / 3;
-        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells) && !overTopRow) {
+        if ((control || (inPlay && hanging)) && OverlapsAny(box, cells)) {
             flaws.push_back(picture + " lies on the board");
         }
         if (corner && inPlay && OverlapsAny(box, texts)) {
@@ -247,28 +244,7 @@ std::vector<std::string> FindFaults(const Screen& screen, bool inPlay) {
     return faults;
 }
 
-/// Whether two squares of the side fit somewhere above the bottom row, a point clear of everything.
-bool HasRoomForTwo(const Screen& screen, float side) {
-    std::vector<Rect> taken = screen.board;
-    taken.insert(taken.end(), screen.plates.begin(), screen.plates.end());
-    taken.insert(taken.end(), screen.hud.begin(), screen.hud.end());
-    const Rect& area = screen.area;
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (float y = screen.bottomRow.Top() + 1; y + side + 1 <= area.Top(); ++y) {
-        for (float x = area.Left() + 1; x + side + 1 <= area.Right(); ++x) {
-            const Rect room{{x - 1, y - 1}, {side + 2, side + 2}};
-            if (std::ranges::none_of(taken, [&](const Rect& other) { return room.Overlaps(other); })) {
-                low = glm::min(low, Vec2(x, y));
-                high = glm::max(high, Vec2(x, y));
-            }
-        }
-    }
-    // Two of the places are apart when they are a side apart across or up.
-    return high.x - low.x >= side || high.y - low.y >= side;
-}
-
-TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
+TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeAndPlaceClearOfEverything) {
     // The default phone first, for the size to keep; then the short designs, and the tall ones.
     const Vec2 windows[] = {kDefaultPhone, {600, 800},   {768, 1024}, {834, 1194},  {700, 1000},
                             {1000, 1500},  {1200, 1920}, {600, 1000}, {1440, 2400}, {1080, 1920},
@@ -277,10 +253,6 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
     float defaultWidth = 0;
     const auto check = [&](Vec2 window, bool computer) {
         std::optional<Rect> firstPlace;
-        // Every level's board, plates and top bar at once: a place for the shape must be clear of them all.
-        Screen allLevels;
-        std::vector<std::string> crowded;
-        float side = 0;
         Tour tour({.window = window, .computer = computer}, [&](const std::string& stop, Harness& game) {
             if (!GameViewController::IsRunningScene()) {
                 return;
@@ -320,25 +292,11 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeWhereverThereIsRoom) {
             if (!stop.ends_with("-play")) {
                 return;
             }
-            for (auto [all, one] :
-                 {std::pair{&allLevels.board, &screen.board}, std::pair{&allLevels.plates, &screen.plates},
-                  std::pair{&allLevels.hud, &screen.hud}}) {
-                all->insert(all->end(), one->begin(), one->end());
-            }
-            allLevels.bottomRow =
-                allLevels.bottomRow.size.y > screen.bottomRow.size.y ? allLevels.bottomRow : screen.bottomRow;
-            side = defaultShare * VisibleArea().size.x;
-            allLevels.area = screen.area;
-            if (const std::vector<std::string> faults = FindFaults(screen, /*inPlay=*/true); !faults.empty()) {
-                crowded.push_back(where + ": " + testing::PrintToString(faults));
-            }
+            // Clear of everything, since the board gives up the room where the screen has none to spare.
+            EXPECT_THAT(FindFaults(screen, /*inPlay=*/true), IsEmpty()) << where;
         });
         for (const std::string& chapter : Tour::ChapterNames()) {
             EXPECT_NO_THROW(tour.Walk(chapter)) << chapter;
-        }
-        // Reaching over something only where no place is clear in every level.
-        if (!crowded.empty()) {
-            EXPECT_FALSE(HasRoomForTwo(allLevels, side)) << testing::PrintToString(crowded);
         }
     };
     for (const Vec2 window : windows) {

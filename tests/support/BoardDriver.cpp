@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/BoardLayer.h"
 #include "board/ModelAccessor.h"
 #include "foundation/Events.h"
 #include "play/TutorialManager.h"
@@ -108,7 +109,8 @@ void BoardDriver::UseHelper(TutorialState mode, int row, int column) {
     Controller().GetTutorialManager()->TutorialHelper("", mode, /*fontSize=*/12, /*hideSkip=*/true);
     Controller().ToggleTickState(false);
     Controller().SetPairVisible(false);
-    m_harness->Tap(Cell(row, column).GetSprite()->GetPosition());
+    const Sprite& cell = *Cell(row, column).GetSprite();
+    m_harness->Tap(FromBoardLayer(*cell.GetParent(), cell.GetPosition()));
     Controller().ToggleTickState(true);
 }
 
