@@ -124,8 +124,11 @@ void Watch::CheckRecords() {
 }
 
 void Watch::CheckBoards() const {
-    for (const Ref<Node>& part : Stage().FindRunning<GameViewController>()->GetChildren()) {
+    // The controllers stand in the board's layer of the game screen, beside the cells.
+    int controllers = 0;
+    for (const Ref<Node>& part : Player::Controller(1).GetParent()->GetChildren()) {
         const auto* controller = dynamic_cast<const QuadsController*>(part.get());
+        controllers += controller != nullptr;
         if (!controller || !controller->IsPairVisible() || !controller->IsTicking()) {
             continue;
         }
@@ -140,6 +143,7 @@ void Watch::CheckBoards() const {
             throw std::runtime_error(flaws.front());
         }
     }
+    Require(controllers > 0, "the game screen's boards are not where they are looked for");
 }
 
 }  // namespace crumb::monkey
