@@ -59,8 +59,8 @@ GameViewController::GameViewController()
     Tutorial().SetHandPositionForHowToBuy(handForHelper.x, handForHelper.y);
     // The lesson is drawn with the board, and points at the top bar from there.
     Tutorial().SetCommentMarks(
-        {.objective = [this] { return ToBoardLayer(*m_boardLayer, FirstPlayer().objectives.GetFirstObjectiveBox()); },
-         .moves = [this] { return ToBoardLayer(*m_boardLayer, FirstPlayer().hud.GetMovesTextBox()); }});
+        {.objective = [this] { return OnBoard(FirstPlayer().objectives.GetFirstObjectiveBox()); },
+         .moves = [this] { return OnBoard(FirstPlayer().hud.GetMovesTextBox()); }});
     Tutorial().SetMenuPromptNode(m_menuPrompt, m_endPanel.GetGameOverLabel());
 
     ListenToHudEvents();

@@ -94,6 +94,7 @@ private:
     void GiveTheBoardItsRoom(std::optional<float> top);
     Vec2 OnScreen(Vec2 boardPoint) const { return FromBoardLayer(*m_boardLayer, boardPoint); }
     Vec2 OnBoard(Vec2 screenPoint) const { return ToBoardLayer(*m_boardLayer, screenPoint); }
+    Rect OnBoard(const Rect& screenBox) const { return ToBoardLayer(*m_boardLayer, screenBox); }
     /// The cells of player 1's board that blocks can take, on the screen.
     Rect PlayfieldBox() const;
     /// The same for one player's board.

@@ -30,15 +30,11 @@ Slider* AddSlider(Node& page, const std::string& captionKey, const std::string& 
 
 /// Where a node shows on the screen with everything that it holds, such as a slider's thumb or a button's text.
 Rect Reach(const Node& node) {
-    const Rect own = node.GetScreenBox();
-    Vec2 low = own.origin;
-    Vec2 high = own.origin + own.size;
+    Rect reach = node.GetScreenBox();
     for (const Ref<Node>& child : node.GetChildren()) {
-        const Rect box = Reach(*child);
-        low = glm::min(low, box.origin);
-        high = glm::max(high, box.origin + box.size);
+        reach = reach.Enclosing(Reach(*child));
     }
-    return {low, high - low};
+    return reach;
 }
 
 Label* AddPercentLabel(Node& page, const Slider& slider) {

@@ -101,6 +101,8 @@ public:
 
     // The board.
 
+    /// The game screen's layer that holds the board, the pair and this controller, which a small screen shrinks.
+    const Node& BoardLayer() const { return *GetParent(); }
     /// 0 starts the settle chain again.
     void SetTimerDropSingleQuads(int timer);
     /// False when the power-up is waiting to fire already.

@@ -70,7 +70,7 @@ void QuadsController::ResetInput() {
 // Touch.
 
 void QuadsController::OnTouchBegan(const Touch& touch) {
-    if (!HelperAction(ToBoardLayer(*GetParent(), touch.location)) && IsVisible()) {
+    if (!HelperAction(ToBoardLayer(BoardLayer(), touch.location)) && IsVisible()) {
         m_touchDeltaX = m_touchDeltaY = 0;
     }
 }
@@ -80,7 +80,7 @@ void QuadsController::OnTouchMoved(const Touch& touch) {
         return;
     }
     // A finger that follows a block moves as far as the block on a board that has been shrunk.
-    const Vec2 delta = touch.Delta() / GetParent()->GetScale();
+    const Vec2 delta = touch.Delta() / BoardLayer().GetScale();
     const bool reversed = delta.x * m_touchDeltaX < 0;
     m_touchDeltaX = (reversed ? 0 : m_touchDeltaX) + delta.x;
     if (delta.y < 0) {

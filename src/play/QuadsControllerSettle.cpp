@@ -118,7 +118,7 @@ void QuadsController::ReturnPair() {
     if (!IsPairVisible()) {
         // It eases in from the top of the screen.
         for (const Ref<Quad>& block : m_pairQuads) {
-            block->GetSprite()->SetY(ToBoardLayer(*GetParent(), {0, VisibleArea().size.y}).y);
+            block->GetSprite()->SetY(ToBoardLayer(BoardLayer(), {0, VisibleArea().size.y}).y);
         }
     }
     SetPairVisible(true);

@@ -102,7 +102,7 @@ void TutorialManager::ResetHandSprite(bool countCycle) {
     if (m_state == LineWarning) {
         m_hand->SetPosition(CellPosition(0, kMiddleColumn).x, RowY(kHighestAllowedRow - 0.5f));
     } else if (m_state <= SwipeDown || m_state >= HelperDeathTouchMode) {
-        m_hand->SetPosition(ToBoardLayer(*GetParent()->GetParent(), VisibleArea().Center()));
+        m_hand->SetPosition(ToBoardLayer(BoardLayer(), VisibleArea().Center()));
     }
     if (countCycle && (pointsAtSomething || m_state == SwipeDown)) {
         ++m_handCycles;

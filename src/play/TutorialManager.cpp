@@ -10,6 +10,7 @@
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
 #include "play/Lessons.h"
+#include "play/QuadsController.h"
 
 namespace crumb {
 namespace {
@@ -75,13 +76,16 @@ void TutorialManager::SetMenuPromptNode(Node* prompt, Node* gameOverLabel) {
     m_gameOverLabel = gameOverLabel;
 }
 
+const Node& TutorialManager::BoardLayer() const {
+    return static_cast<const QuadsController&>(*GetParent()).BoardLayer();
+}
+
 void TutorialManager::SetupTutorialUi(Vec2 position) {
     m_instructionLabel->SetPosition(position);
     // It dims the whole screen from the board's layer, which may be shrunk.
-    const Node& boardLayer = *m_darkBackground->GetParent()->GetParent();
-    m_darkBackground->SetPosition(ToBoardLayer(boardLayer, VisibleArea().Center()));
-    if (boardLayer.GetScale() != 1) {
-        m_darkBackground->SetScale(1 / boardLayer.GetScale());
+    m_darkBackground->SetPosition(ToBoardLayer(BoardLayer(), VisibleArea().Center()));
+    if (BoardLayer().GetScale() != 1) {
+        m_darkBackground->SetScale(1 / BoardLayer().GetScale());
     }
 
     const float dotWidth = m_progressDots.front()->Width();

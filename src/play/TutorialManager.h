@@ -83,6 +83,8 @@ public:
     void SpecialQuadDestruction(Quad* cell);
 
 private:
+    /// The lesson is its controller's child, and is drawn with the board.
+    const Node& BoardLayer() const;
     /// Where the pair waits while a lesson shows, and where the ghosts start.
     static constexpr int kGhostRow = 9;
     /// The hand cycles after which a step goes on by itself.
