@@ -11,24 +11,21 @@ constexpr int kFreshBoardColors = 3;
 /// With two players, each board stands this many cells off the middle.
 constexpr float kTwoPlayerShift = 6;
 
-/// The centre of the bottom left cell of a single board.
+}  // namespace
+
 Vec2 BoardOrigin(Vec2 cell) {
-    const bool mediumAssets = ZoUtils::GetAssetsSizeLoaded() == AssetsSizeLoaded::Med;
     const AspectClass aspect = ZoUtils::GetAspectRatio();
     if (aspect >= kFirstTallAspectClass) {
         return cell * Vec2(1.185f, 3);
     }
-    const float phoneX = cell.x * (mediumAssets ? 1 : 1.15f);
+    // The board draws every class's cells at one size (BoardScaleFor), so one rule places it for all of them.
+    const float phoneX = cell.x * 1.15f;
     const float centredX = VisibleArea().size.x / 2 - cell.x * kMiddleColumn;
-    const bool sitsLow = mediumAssets && (aspect == 0 || aspect == 2 || aspect == 3);
     // A phone's short designs leave no room between the top bar and the board for the pause and back buttons and for
     // what hangs from the plates, so the board sits as low as the helper buttons let it.
     const bool shortDesign = !ZoUtils::IsComputer() && aspect < kDefaultAspectClass;
-    const float rowsUp = shortDesign ? 1.1f : sitsLow ? 1.25f : 1.5f;
-    return {ZoUtils::IsComputer() ? centredX : phoneX, cell.y * rowsUp};
+    return {ZoUtils::IsComputer() ? centredX : phoneX, cell.y * (shortDesign ? 1.1f : 1.5f)};
 }
-
-}  // namespace
 
 Quad::Quad(int row, int column, bool isWall, bool isEmpty, PairSide side, int player, b2World& world)
     : m_row(row), m_column(column), m_side(side), m_player(player), m_isWall(isWall) {

@@ -16,6 +16,9 @@ struct ColorDraw {
     bool withEffect = false;  ///< a sound and a glow
 };
 
+/// The centre of the bottom left cell of a single board whose cells are of the given size, in the board's layer.
+Vec2 BoardOrigin(Vec2 cell);
+
 /// One cell of a player's grid, or one block of the falling pair. A cell never moves and is never destroyed in play:
 /// when a block lands, falls or goes, the cells involved change their colour and kind.
 class Quad : public GameObject {

@@ -30,10 +30,10 @@ constexpr std::array<AspectRange, 13> kAspectRanges{{
 }};
 
 constexpr std::array<AssetClass, 4> kAssetClasses{{
-    {"Res_Small", {800, 1280}},
-    {"Res_Med", {1200, 1920}},
-    {"Res_Large", {1600, 2560}},
-    {"Res_ExtraLarge", {1920, 3072}},
+    {"Res_Small", {800, 1280}, 65},
+    {"Res_Med", {1200, 1920}, 100},
+    {"Res_Large", {1600, 2560}, 130},
+    {"Res_ExtraLarge", {1920, 3072}, 155},
 }};
 
 }  // namespace
@@ -78,6 +78,18 @@ AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels) {
 
 const AssetClass& DescribeAssets(AssetsSizeLoaded size) {
     return kAssetClasses.at(static_cast<std::size_t>(size));
+}
+
+float BoardScaleFor(AssetsSizeLoaded size) {
+    // The tall designs have a class of their own, whose cells are drawn as they are.
+    if (size == AssetsSizeLoaded::ExtraLarge) {
+        return 1;
+    }
+    // The other designs draw a cell at 65 of Res_Small's 800 pixels, which Res_Large doubles. Res_Med's cells, 100 of
+    // its 1200 pixels, are 2.6 % more of the screen than that: drawn as they are, a 1080 x 1920 phone would show a
+    // larger board than a 540 x 960 one, placed higher.
+    const auto share = [](const AssetClass& assets) { return assets.cellWidth / assets.backgroundSize.x; };
+    return share(DescribeAssets(AssetsSizeLoaded::Small)) / share(DescribeAssets(size));
 }
 
 }  // namespace crumb

@@ -21,6 +21,7 @@ inline constexpr Vec2 kComputerDesignSize{1138, 640};
 struct AssetClass {
     const char* folder;
     Vec2 backgroundSize;  ///< in pixels
+    float cellWidth;      ///< in pixels
 };
 
 AspectClass ClassifyAspect(float heightOverWidth);
@@ -30,5 +31,7 @@ Vec2 DesignSizeFor(AspectClass aspect);
 Vec2 UsableWindow(Vec2 window, Vec2 designSize);
 AssetsSizeLoaded ChooseAssetsSize(AspectClass aspect, float widthInPixels);
 const AssetClass& DescribeAssets(AssetsSizeLoaded size);
+/// The scale at which the board draws the class's cells, so that every resolution of a shape shows one board.
+float BoardScaleFor(AssetsSizeLoaded size);
 
 }  // namespace crumb

@@ -6,6 +6,7 @@
 #include "economy/StoreMenuManager.h"
 #include "engine/resources/PhysicsShapeCache.h"
 #include "foundation/SceneAccessor.h"
+#include "foundation/ScreenClasses.h"
 #include "overlays/MenuPrompt.h"
 
 namespace crumb {
@@ -45,6 +46,7 @@ GameViewController::GameViewController()
         InitGameModelQuads(2);
     }
 
+    DrawTheCellsAtOneSize();
     PlaceTopButtons();
     m_helperBar.KeepBelow(PlayfieldBox().Bottom() - kClearance);
     AddCoinCounter();
@@ -95,6 +97,17 @@ void GameViewController::PlaceTopButtons() {
     GiveTheBoardItsRoom(m_topButtons.Place(room));
 }
 
+void GameViewController::DrawTheCellsAtOneSize() {
+    const float scale = BoardScaleFor(ZoUtils::GetAssetsSizeLoaded());
+    if (scale == 1) {
+        return;
+    }
+    // Where the board would stand with cells of the size drawn: the same rule as the other classes' pictures.
+    const Vec2 cell = Model().GetQuad(0, 0)->GetOriginalContentSize();
+    m_boardLayer->SetScale(scale);
+    m_boardLayer->SetPosition(BoardOrigin(cell * scale) - BoardOrigin(cell) * scale);
+}
+
 void GameViewController::GiveTheBoardItsRoom(std::optional<float> top) {
     const Rect board = PlayfieldBox();
     float scale = 1;
@@ -103,13 +116,14 @@ void GameViewController::GiveTheBoardItsRoom(std::optional<float> top) {
     }
     // A narrow phone, 20:9 and narrower, would show a nine-column board from edge to edge.
     if (!ZoUtils::IsComputer()) {
-        const float margin = Model().GetQuad(0, 0)->GetOriginalContentSize().x * kLeastBoardMarginInCells;
+        const float margin = board.size.x / (kColumnCount - 2) * kLeastBoardMarginInCells;
         scale = std::min(scale, (VisibleArea().size.x - 2 * margin) / board.size.x);
     }
     if (scale < 1) {
+        // About the board's foot, on top of the scale at which its cells are drawn.
         const Vec2 foot{board.Center().x, board.Bottom()};
-        m_boardLayer->SetScale(scale);
-        m_boardLayer->SetPosition(foot * (1 - scale));
+        m_boardLayer->SetPosition(foot + (m_boardLayer->GetPosition() - foot) * scale);
+        m_boardLayer->SetScale(m_boardLayer->GetScale() * scale);
     }
 }
 

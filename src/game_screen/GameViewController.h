@@ -89,6 +89,8 @@ private:
     /// Gives the pause and back buttons their one place, clear of the plates and every level's goals, and clear of
     /// the board: where the screen has no such place, the board gives up the room.
     void PlaceTopButtons();
+    /// Draws every resolution's cells at the size that the shape's board has in all of them.
+    void DrawTheCellsAtOneSize();
     /// Shrinks the board's layer about the board's foot, as far as its top must stay below the height, if any, and
     /// until it keeps a margin from the screen's sides.
     void GiveTheBoardItsRoom(std::optional<float> top);

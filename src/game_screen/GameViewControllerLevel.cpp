@@ -72,7 +72,8 @@ void GameViewController::SetUpHud() {
         player.objectives.SetUpForLevel(Model(), mode, room);
     }
     for (PlayerSide& player : Players()) {
-        player.hud.PlaceHeightMarker(OnScreen(player.CellPosition(kHighestAllowedRow, kMiddleColumn)));
+        player.hud.PlaceHeightMarker(OnScreen(player.CellPosition(kHighestAllowedRow, kMiddleColumn)),
+                                     m_boardLayer->GetScale());
     }
 
     // The controls are explained in the first game for two only, each player's under the middle of their board.

@@ -36,7 +36,11 @@ public:
     /// Takes the place of the objectives' caption until the next level.
     void ShowStatus(const std::string& text) { m_objectivesCaption->SetText(PlayerPrefix(m_player) + text); }
 
-    void PlaceHeightMarker(Vec2 position) { m_maxHeightMarker->SetPosition(position); }
+    /// The line is measured in cells, and drawn at the board's scale.
+    void PlaceHeightMarker(Vec2 position, float scale) {
+        m_maxHeightMarker->SetPosition(position);
+        m_maxHeightMarker->SetScale(scale);
+    }
     void SetHeightMarkerVisible(bool visible) { m_maxHeightMarker->SetVisible(visible); }
 
 private:

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "foundation/ScreenClasses.h"
+#include "support/PlayerTest.h"
+
+namespace crumb {
+namespace {
+
+using BoardPlaceTest = PlayerTest;
+
+/// One window shape at the resolutions that load each size of pictures, the first of which the others must match.
+struct Shape {
+    const char* name;
+    std::vector<Vec2> windows;
+    bool computer = false;
+};
+
+/// A box as shares of the part of the window that the game fills.
+Rect ShareOf(const Rect& box) {
+    const Rect& area = VisibleArea();
+    return {(box.origin - area.origin) / area.size, box.size / area.size};
+}
+
+struct Look {
+    /// The cells that blocks can take, on player 1's board.
+    Rect board;
+    Rect heightLine;
+    float cellWidth = 0;
+};
+
+Look LookAtTheBoard(const Harness& game) {
+    const GameModel& model = Player::Model(1);
+    const Rect low = model.GetQuad(1, 1)->GetSprite()->GetScreenBox();
+    const Rect high = model.GetQuad(kRowCount - 2, kColumnCount - 2)->GetSprite()->GetScreenBox();
+    const Node* line = game.FindPicture("maxHeightGamePlay.png");
+    return {.board = ShareOf({low.origin, high.origin + high.size - low.origin}),
+            .heightLine = line ? ShareOf(line->GetScreenBox()) : Rect{},
+            .cellWidth = low.size.x};
+}
+
+std::string Describe(const Rect& box) {
+    return "(" + std::to_string(box.Left()) + ", " + std::to_string(box.Bottom()) + ") to (" +
+           std::to_string(box.Right()) + ", " + std::to_string(box.Top()) + ")";
+}
+
+// A phone of one shape shows one board at every resolution: its pictures differ in pixels, not in what the player
+// sees. Res_Med's cells are a larger share of their pictures' width than the other classes' are.
+TEST_F(BoardPlaceTest, EveryResolutionOfAShapeShowsTheBoardAndItsHeightLineInOnePlace) {
+    const Shape shapes[] = {
+        {"16:9", {{540, 960}, {720, 1280}, {1080, 1920}, {1440, 2560}}},
+        {"16:10", {{800, 1280}, {1200, 1920}, {1600, 2560}}},
+        {"4:3", {{600, 800}, {900, 1200}, {1536, 2048}}},
+        {"3:2", {{600, 900}, {1000, 1500}, {1400, 2100}}},
+        {"5:3", {{480, 800}, {1200, 2000}}},
+        {"20:9", {{720, 1600}, {1080, 2400}, {1440, 3200}}},
+        {"computer", {{1280, 720}, {1920, 1080}, {2560, 1440}}, /*computer=*/true},
+    };
+    /// Under a pixel of a 1080 pixels wide screen.
+    constexpr float kShareTolerance = 0.0009f;
+    for (const Shape& shape : shapes) {
+        std::optional<Look> first;
+        for (const Vec2 window : shape.windows) {
+            const SavedGame saved{.levelsWon = 20};
+            HarnessOptions options = shape.computer ? OnComputer(saved) : OnPhone(saved);
+            options.window = window;
+            Start(options);
+            Me().StartLevel(17);
+            const Look look = LookAtTheBoard(Game());
+            const std::string where = std::string(shape.name) + " at " + std::to_string(int(window.x)) + " x " +
+                                      std::to_string(int(window.y));
+            ASSERT_GT(look.heightLine.size.x, 0) << where << ": no height line";
+            if (!first) {
+                first = look;
+            }
+            // Each edge within what the pictures' rounding to whole pixels moves it.
+            const auto near = [&](const Rect& a, const Rect& b) {
+                return std::max({std::abs(a.Left() - b.Left()), std::abs(a.Right() - b.Right()),
+                                 std::abs(a.Bottom() - b.Bottom()), std::abs(a.Top() - b.Top())}) < kShareTolerance;
+            };
+            EXPECT_TRUE(near(look.board, first->board))
+                << where << ": the board spans " << Describe(look.board) << " of the screen, where "
+                << Describe(first->board) << " at the shape's first resolution";
+            EXPECT_TRUE(near(look.heightLine, first->heightLine))
+                << where << ": the height line spans " << Describe(look.heightLine) << ", where "
+                << Describe(first->heightLine);
+            // The default phone has room for everything, and draws the board at the size of its design.
+            if (std::string(shape.name) == "16:9") {
+                EXPECT_FLOAT_EQ(look.cellWidth, kBackgroundWidthInUnits * 65 / 800) << where;
+            }
+            Stop();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace crumb
