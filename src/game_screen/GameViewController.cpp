@@ -94,7 +94,7 @@ void GameViewController::PlaceTopButtons() {
                           .scorePlate = FirstPlayer().hud.GetScorePlateBox(),
                           .scoreText = FirstPlayer().hud.GetScoreLabel()->GetBoundingBox()};
     room.taken = {FirstPlayer().hud.GetMovesPlateBox(), room.scorePlate, FirstPlayer().objectives.GetWidestRow()};
-    GiveTheBoardItsRoom(m_topButtons.Place(room));
+    GiveTheBoardItsRoom(m_topButtons.Place(room).topAtMost);
 }
 
 void GameViewController::DrawTheCellsAtOneSize() {
@@ -108,11 +108,11 @@ void GameViewController::DrawTheCellsAtOneSize() {
     m_boardLayer->SetPosition(BoardOrigin(cell * scale) - BoardOrigin(cell) * scale);
 }
 
-void GameViewController::GiveTheBoardItsRoom(std::optional<float> top) {
+void GameViewController::GiveTheBoardItsRoom(std::optional<float> topAtMost) {
     const Rect board = PlayfieldBox();
     float scale = 1;
-    if (top && board.Top() > *top) {
-        scale = (*top - board.Bottom()) / board.size.y;
+    if (topAtMost && board.Top() > *topAtMost) {
+        scale = (*topAtMost - board.Bottom()) / board.size.y;
     }
     // A narrow phone, 20:9 and narrower, would show a nine-column board from edge to edge.
     if (!ZoUtils::IsComputer()) {

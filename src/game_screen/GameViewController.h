@@ -93,7 +93,7 @@ private:
     void DrawTheCellsAtOneSize();
     /// Shrinks the board's layer about the board's foot, as far as its top must stay below the height, if any, and
     /// until it keeps a margin from the screen's sides.
-    void GiveTheBoardItsRoom(std::optional<float> top);
+    void GiveTheBoardItsRoom(std::optional<float> topAtMost);
     Vec2 OnScreen(Vec2 boardPoint) const { return FromBoardLayer(*m_boardLayer, boardPoint); }
     Vec2 OnBoard(Vec2 screenPoint) const { return ToBoardLayer(*m_boardLayer, screenPoint); }
     Rect OnBoard(const Rect& screenBox) const { return ToBoardLayer(*m_boardLayer, screenBox); }

@@ -13,10 +13,7 @@ constexpr int kStandingPairLevel = 2;
 
 /// Centres what a label shows on the point: the spaces that end its text do not count.
 void PlaceShownTextAt(Label& label, Vec2 point) {
-    const std::string& text = label.GetText();
-    const float shown =
-        MakeLabel(text.substr(0, text.find_last_not_of(' ') + 1), label.GetFontSize(), kTextOutline)->Width();
-    label.SetPosition(point + Vec2((label.Width() - shown) / 2, 0));
+    label.SetPosition(point + Vec2((label.Width() - label.GetShownWidth()) / 2, 0));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TopButtons::TopButtons(Node& screen, MenuItem::Callback pause, MenuItem::Callbac
     m_pause = add("Pause", std::move(pause));
 }
 
-std::optional<float> TopButtons::Place(const Room& room) {
+TopButtons::BoardRoom TopButtons::Place(const Room& room) {
     const Rect& area = VisibleArea();
     const Vec2 content = m_back->GetContentSize();
     // A short design shows more width than the 16:9 phone, and the buttons keep their share of it there.
@@ -60,9 +60,9 @@ std::optional<float> TopButtons::Place(const Room& room) {
                                                               ? std::min(std::max(designedY, clearOfBoard), underScore)
                                                               : designedY};
     m_places = {.pause = designedBack - Vec2(content.x, 0), .back = designedBack, .scale = scale};
-    std::optional<float> boardTop;
+    BoardRoom boardRoom;
     if (!ZoUtils::IsComputer()) {
-        boardTop = designedY - size.y / 2 - kClearance;
+        boardRoom.topAtMost = designedY - size.y / 2 - kClearance;
     }
     if (shortDesign) {
         // The short designs leave no room under the score, which the widest row of goals decides: the buttons take
@@ -81,7 +81,7 @@ std::optional<float> TopButtons::Place(const Room& room) {
         };
         if (const auto found = std::ranges::find_if(arrangements, clear); found != arrangements.end()) {
             m_places = *found;
-            boardTop.reset();
+            boardRoom.topAtMost.reset();
         }
     }
     for (MenuItem* button : {m_pause, m_back}) {
@@ -90,7 +90,7 @@ std::optional<float> TopButtons::Place(const Room& room) {
     m_pause->SetPosition(m_places.pause);
     m_back->SetPosition(m_places.back);
     ZoUtils::SetPauseButtonYPosition(m_places.pause.y);
-    return boardTop;
+    return boardRoom;
 }
 
 bool TopButtons::StandsOverBoard(const Rect& board) const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/Widgets.h"
-#include "overlays/PauseScreenViewController.h"
+#include "overlays/CornerButtons.h"
 
 namespace crumb {
 
@@ -25,9 +25,14 @@ public:
 
     TopButtons(Node& screen, MenuItem::Callback pause, MenuItem::Callback back);
 
-    /// Sizes and places both for the screen's shape. Where they stand over the board, it returns the height that the
-    /// board's top must keep below for them to be clear of it.
-    std::optional<float> Place(const Room& room);
+    /// What the board must give up for them.
+    struct BoardRoom {
+        /// Where they stand over the board: the height that its top must keep below for them to be clear of it.
+        std::optional<float> topAtMost;
+    };
+
+    /// Sizes and places both for the screen's shape.
+    BoardRoom Place(const Room& room);
     MenuItem* PauseButton() const { return m_pause; }
     MenuItem* BackButton() const { return m_back; }
     /// Where they stand, for the pause screen to put its own there.

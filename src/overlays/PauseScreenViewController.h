@@ -5,15 +5,9 @@
 
 #include "foundation/InputCommand.h"
 #include "foundation/Widgets.h"
+#include "overlays/CornerButtons.h"
 
 namespace crumb {
-
-/// Where the game screen's pause and back buttons stand, by their middles, and at what scale.
-struct CornerButtons {
-    Vec2 pause;
-    Vec2 back;
-    float scale;
-};
 
 /// Covers a paused level. Its resume button shows up where the game screen's pause button was.
 class PauseScreenViewController : public Layer {

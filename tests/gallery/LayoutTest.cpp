@@ -118,10 +118,8 @@ Rect BoardOf(int player) {
 
 /// Where a label's text shows, without the spaces that end it.
 Rect ShownText(const Label& label) {
-    const std::string& text = label.GetText();
     const Rect box = label.GetScreenBox();
-    const float width = MakeLabel(text.substr(0, text.find_last_not_of(' ') + 1), label.GetFontSize(), 2)->Width();
-    return {box.origin, {width, box.size.y}};
+    return {box.origin, {label.GetShownWidth(), box.size.y}};
 }
 
 /// With two players, each one's controls line stands under the middle of that player's board, and the plates of one

@@ -29,6 +29,15 @@ void Label::SetText(const std::string& text) {
     }
 }
 
+float Label::GetShownWidth() const {
+    float width = 0;
+    for (const Line& line : m_lines) {
+        const std::string shown = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
+        width = std::max(width, Engine::Get().GetHost().graphics.MeasureLine(shown, m_style).value_or(m_style.size));
+    }
+    return width;
+}
+
 void Label::SetOutline(Color color, int width) {
     // A narrower design has larger points and smaller fonts; the outline keeps its proportion to them.
     const float proportion = std::min(Engine::Get().GetView().GetDesignSize().x / kOutlineDesignWidth, 1.0f);

@@ -19,6 +19,8 @@ public:
     void SetText(const std::string& text);
     const std::string& GetText() const { return m_text; }
     float GetFontSize() const { return m_style.size; }
+    /// How wide the text shows: the spaces that end a line take room but show nothing.
+    float GetShownWidth() const;
 
     /// White at first. The node's colour tints the text and its outline alike.
     void SetTextColor(Color color) { m_textColor = color; }
