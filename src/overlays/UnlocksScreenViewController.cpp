@@ -105,13 +105,16 @@ void UnlocksScreenViewController::OfferNeonStyle() {
     store->ShowOffer(offer);
     store->SetPosition(0, 0);
     // The middle of the screen, where the store puts an offer, is where the list of styles ends: the offer would hide
-    // the very row that it is for.
+    // the very row that it is for. On a tall phone it would also hide the arrow back to the other page, which stands
+    // at the middle of the edge, so the offer goes as far below that.
     const StyleRow& neon = m_styles[FoodStyleNeon - FoodStyleDefault];
     float rowBottom = neon.button->GetScreenBox().Bottom();
     if (neon.status) {
         rowBottom = std::min(rowBottom, neon.status->GetScreenBox().Bottom());
     }
-    store->KeepOffersBelow(rowBottom - neon.button->Height() / 4);
+    const float arrowBottom = m_moveRightButton->GetScreenBox().Bottom();
+    store->KeepOffersBelow(
+        std::min(rowBottom - neon.button->Height() / 4, arrowBottom - m_moveRightButton->Height() / 4));
     store->SetVisible(true);
 
     m_darkBackground->SetVisible(true);

@@ -24,9 +24,9 @@ using testing::IsEmpty;
 constexpr Vec2 kWindows[] = {{1080, 2340}, {700, 1000}, {480, 854},   {600, 800},
                              {768, 1024},  {834, 1194}, {1000, 1500}, {540, 960}};
 
-/// Tablets from 4:3 to 16:10 at every size of pictures, and the tallest phone.
-constexpr Vec2 kTabletsAndTallest[] = {{800, 1280},  {900, 1200},  {1024, 1366},
-                                       {1200, 1920}, {1536, 2048}, {1440, 3200}};
+/// Tablets from 4:3 to 16:10 at every size of pictures, and the tallest phones, at 20:9 and 21:9.
+constexpr Vec2 kTabletsAndTallest[] = {{800, 1280},  {900, 1200},  {1024, 1366}, {1200, 1920},
+                                       {1536, 2048}, {1440, 3200}, {1080, 2520}};
 
 std::vector<Vec2> EveryShape() {
     std::vector<Vec2> windows(std::begin(kWindows), std::end(kWindows));
@@ -69,16 +69,19 @@ std::vector<const Node*> NeonRow(const Harness& game) {
     return row;
 }
 
-/// The neon style's offer opens over its own row: the player should still see which row it is for.
-std::vector<std::string> FindNeonRowUnderTheOffer(const Harness& game) {
-    const std::vector<const Node*> row = NeonRow(game);
+/// The neon style's offer opens over its own row: the player should still see which row it is for, and the arrow that
+/// leads back to the other page.
+std::vector<std::string> FindNeonRowOrArrowUnderTheOffer(const Harness& game) {
+    std::vector<const Node*> parts = NeonRow(game);
     const std::vector<Node*> plates = game.FindPictures("IapBgLabel.png");
-    if (row.size() != 3 || plates.size() != 1) {
-        return {"the neon row and its offer do not show as one button, one name, one badge and one plate"};
+    const std::vector<Node*> arrows = game.FindPictures("arrow.png");
+    if (parts.size() != 3 || plates.size() != 1 || arrows.size() != 1) {
+        return {"the neon row and its offer do not show as one button, one name, one badge, one plate and one arrow"};
     }
+    parts.push_back(arrows.front());
     const Rect plate = plates.front()->GetScreenBox();
     std::vector<std::string> flaws;
-    for (const Node* part : row) {
+    for (const Node* part : parts) {
         if (Overlap(part->GetScreenBox(), plate)) {
             const auto* label = dynamic_cast<const Label*>(part);
             flaws.push_back((label ? label->GetText() : PictureOf(*part)) + " " + Describe(part->GetScreenBox()) +
@@ -205,9 +208,9 @@ TEST_F(LongOverlayLayout, TheConsentNoticesBandHidesThingsWholeOrNotAtAllInEvery
     }
 }
 
-TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowInViewInEveryShape) {
+TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowAndTheArrowInViewInEveryShape) {
     std::vector<TourOptions> variants;
-    for (const Vec2 window : kWindows) {
+    for (const Vec2 window : EveryShape()) {
         variants.push_back({.window = window});
     }
     variants.push_back({.window = {1280, 720}, .computer = true});
@@ -217,7 +220,7 @@ TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowInViewInEveryShape) {
         Tour tour(variant, [&](const std::string& stop, Harness& game) {
             if (stop == "unlocks-neon-offer") {
                 offered = true;
-                EXPECT_THAT(FindNeonRowUnderTheOffer(game), IsEmpty()) << shape;
+                EXPECT_THAT(FindNeonRowOrArrowUnderTheOffer(game), IsEmpty()) << shape;
             }
         });
         tour.Walk("unlocks");
