@@ -112,21 +112,18 @@ void SettingsScreenViewController::BuildCreditsPage() {
 void SettingsScreenViewController::ShowRestartNotice() {
     AddDimmer(*this, kNoticeZ);
     Label* notice = AddChild(MakeTextLabel("GdprSettingChangedText"), kNoticeZ + 1);
-    notice->SetPosition(VisibleArea().Center());
 
     // The buttons' own texts would show through the dimmer, in between the notice's lines, so a band hides them. It
-    // hides both buttons whole, as half of one would still look like something to press, and leaves the sound slider
-    // above them whole, drawing in its line's room around the notice where the screen is short.
-    const Rect lines = notice->GetScreenBox();
-    const Rect consent = Reach(*m_consentButton->GetChildren().front());
-    const Rect credits = Reach(*m_creditsButton);
+    // hides both buttons whole, as half of one would still look like something to press, with a line's room around
+    // them, and stops short of the sound slider above them, by half a line even at its knob. The notice reads
+    // in the middle of the band, which grows downwards when the buttons leave it too little room for the lines.
+    const Rect buttons = Reach(*m_consentButton->GetChildren().front()).Enclosing(Reach(*m_creditsButton));
     const float room = notice->GetFontSize();
-    const float gap = room / 4;
-    const float clear = Reach(*m_soundSlider).Bottom() - gap;
-    const float top = std::max(lines.Top() + gap, std::min(std::max(lines.Top(), consent.Top()) + room, clear));
-    const float bottom = std::min(lines.Bottom(), credits.Bottom()) - room;
+    const float top = std::min(buttons.Top() + room, Reach(*m_soundSlider).Bottom() - room / 2);
+    const float bottom = std::min(buttons.Bottom() - room, top - notice->GetScreenBox().size.y - 2 * room);
     const Rect band{{VisibleArea().Left(), bottom}, {VisibleArea().size.x, top - bottom}};
     AddChild(Block::create(band, kNoticeBand), kNoticeZ);
+    notice->SetPosition(band.Center());
 }
 
 void SettingsScreenViewController::SetFocus(Focus focus) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "economy/HelperKind.h"
@@ -91,16 +93,27 @@ std::vector<std::string> FindNeonRowOrArrowUnderTheOffer(const Harness& game) {
     return flaws;
 }
 
-/// The notice after the consent is changed sits on a band that hides what its lines would be read against. The band
-/// hides each thing of the page whole or leaves it whole: a half hidden button still looks like one to press.
-std::vector<std::string> FindThingsCutByTheNotice(const Harness& game) {
-    const Label* notice = game.FindText(TextOf("GdprSettingChangedText"));
+const Label* ConsentNotice(const Harness& game) {
+    return game.FindText(TextOf("GdprSettingChangedText"));
+}
+
+/// The band under the notice, if any.
+const Block* NoticeBand(const Harness& game) {
+    const Label* notice = ConsentNotice(game);
     const Block* band = nullptr;
     for (const Block* block : game.AllOnScreen<Block>()) {
         if (notice && block->GetScreenBox().Contains(notice->GetScreenBox().Center())) {
             band = block;
         }
     }
+    return band;
+}
+
+/// The notice after the consent is changed sits on a band that hides what its lines would be read against. The band
+/// hides each thing of the page whole or leaves it whole: a half hidden button still looks like one to press.
+std::vector<std::string> FindThingsCutByTheNotice(const Harness& game) {
+    const Label* notice = ConsentNotice(game);
+    const Block* band = NoticeBand(game);
     if (!band) {
         return {"the notice does not show on a band"};
     }
@@ -117,6 +130,28 @@ std::vector<std::string> FindThingsCutByTheNotice(const Harness& game) {
         const auto* label = dynamic_cast<const Label*>(node);
         flaws.push_back((label ? label->GetText() : PictureOf(*node)) + " " + Describe(box) + " is cut by the band " +
                         Describe(strip));
+    }
+    return flaws;
+}
+
+/// The notice reads in the middle of its band, and the band keeps half a line of the notice clear of the sound knob at
+/// the end of its track above, so that the knob does not seem to stand on it.
+std::vector<std::string> FindTheNoticeOffItsBand(const Harness& game) {
+    const Label* notice = ConsentNotice(game);
+    const Block* band = NoticeBand(game);
+    const Node* knob = game.FindPicture("HotdogSprite.png");
+    if (!band || !knob) {
+        return {"the notice does not show on a band under the sound knob"};
+    }
+    const Rect strip = band->GetScreenBox();
+    const Rect lines = notice->GetScreenBox();
+    std::vector<std::string> flaws;
+    if (std::abs((strip.Top() - lines.Top()) - (lines.Bottom() - strip.Bottom())) > kTouch) {
+        flaws.push_back("the notice " + Describe(lines) + " is off the middle of its band " + Describe(strip));
+    }
+    if (knob->GetScreenBox().Bottom() - strip.Top() < notice->GetFontSize() / 2) {
+        flaws.push_back("the band " + Describe(strip) + " comes up to the sound knob " +
+                        Describe(knob->GetScreenBox()));
     }
     return flaws;
 }
@@ -194,18 +229,27 @@ TEST_F(LongOverlayLayout, TheStoresOffersStandApartFromTheBarsInEveryShape) {
     }
 }
 
-TEST_F(LongOverlayLayout, TheConsentNoticesBandHidesThingsWholeOrNotAtAllInEveryShape) {
+/// Changes the consent in every shape, and looks at the notice that follows with `find`.
+void LookAtTheConsentNoticeInEveryShape(const std::function<std::vector<std::string>(const Harness&)>& find) {
     for (const Vec2 window : EveryShape()) {
         bool noticed = false;
         Tour tour({.window = window}, [&](const std::string& stop, Harness& game) {
             if (stop == "settings-consent-changed") {
                 noticed = true;
-                EXPECT_THAT(FindThingsCutByTheNotice(game), IsEmpty()) << Describe(window);
+                EXPECT_THAT(find(game), IsEmpty()) << Describe(window);
             }
         });
         tour.Walk("settings");
         EXPECT_TRUE(noticed) << Describe(window);
     }
+}
+
+TEST_F(LongOverlayLayout, TheConsentNoticesBandHidesThingsWholeOrNotAtAllInEveryShape) {
+    LookAtTheConsentNoticeInEveryShape(FindThingsCutByTheNotice);
+}
+
+TEST_F(LongOverlayLayout, TheConsentNoticeReadsInTheMiddleOfItsBandClearOfTheSoundKnobInEveryShape) {
+    LookAtTheConsentNoticeInEveryShape(FindTheNoticeOffItsBand);
 }
 
 TEST_F(LongOverlayLayout, TheNeonOfferLeavesTheNeonRowAndTheArrowInViewInEveryShape) {
