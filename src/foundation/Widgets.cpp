@@ -1,5 +1,6 @@
 #include "foundation/Widgets.h"
 
+#include "foundation/ScreenClasses.h"
 #include "foundation/ZoUtils.h"
 
 namespace crumb {
@@ -41,6 +42,11 @@ Sprite* AddSprite(Node& parent, const std::string& picture, Vec2 position, int z
     Sprite* sprite = parent.AddChild(Sprite::create(picture), z);
     sprite->SetPosition(position);
     return sprite;
+}
+
+void SetCellPicture(Sprite& sprite, const std::string& picture) {
+    sprite.SetTexture(picture);
+    sprite.SetContentSize(sprite.GetContentSize() * BoardScaleFor(ZoUtils::GetAssetsSizeLoaded()));
 }
 
 ImageButton AddImageButton(Node& parent, const std::string& normal, const std::string& pressed,

@@ -44,6 +44,9 @@ Ref<Label> MakeTextLabel(const std::string& key, float factor = 1, int outline =
 /// The key's text at its own size, with the usual outline.
 Label* AddTextLabel(Node& parent, const std::string& key, Vec2 position, int z = 0);
 Sprite* AddSprite(Node& parent, const std::string& picture, Vec2 position, int z = 0);
+/// Shows a picture that is drawn a cell in size, such as a food's icon, at the size that the board draws a cell: the
+/// same share of the screen at every resolution.
+void SetCellPicture(Sprite& sprite, const std::string& picture);
 
 /// A picture button in a menu of its own at the parent's origin. The button is what is placed and scaled; the menu is
 /// what is tinted, and usually what is hidden and disabled.

@@ -33,7 +33,9 @@ void FitAround(Sprite& badge, const Label& counter) {
 
 Ref<Node> MakeIcon(const ObjectiveInfo& objective) {
     if (objective.icon) {
-        return Sprite::create(objective.icon);
+        Ref<Sprite> icon = Sprite::create(objective.icon);
+        SetCellPicture(*icon, objective.icon);
+        return icon;
     }
     if (objective.kind == ObjectiveScore) {
         // The empty second line lifts the word above its counter.

@@ -12,6 +12,12 @@ Sprite* AddParked(Node& screen, const char* picture) {
     return AddSprite(screen, picture, kParkingPlace, screen_z::kHud);
 }
 
+Sprite* AddPreview(Node& screen, QuadColors color) {
+    Sprite* preview = AddParked(screen, FoodIcon(color));
+    SetCellPicture(*preview, FoodIcon(color));
+    return preview;
+}
+
 }  // namespace
 
 PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
@@ -20,7 +26,7 @@ PlayerHud::PlayerHud(Node& screen, const Node& topBar, int player)
       m_movesPlate(AddParked(screen, "InGameTopUiMoves.png")),
       m_scorePlate(AddParked(screen, "InGameTopUiMoves.png")),
       m_maxHeightMarker(AddSprite(screen, "maxHeightGamePlay.png", kParkingPlace, screen_z::kHeightMarker)),
-      m_nextPairPreview{AddParked(screen, FoodIcon(ColorRed)), AddParked(screen, FoodIcon(ColorGreen))},
+      m_nextPairPreview{AddPreview(screen, ColorRed), AddPreview(screen, ColorGreen)},
       m_movesCaption(screen.AddChild(MakeTextLabel("GameMovesText"), screen_z::kHudText)),
       m_scoreCaption(screen.AddChild(MakeTextLabel("GameScoreText"), screen_z::kHudText)),
       m_objectivesCaption(screen.AddChild(MakeTextLabel("GameObjectivesText", 0.5f), screen_z::kHudText)),
@@ -94,7 +100,7 @@ void PlayerHud::PlaceObjectivesCaption(bool twoPlayers) {
 void PlayerHud::ShowNextPair(const ColorPair& colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) {
         if (const char* picture = colors[i] == ColorBlack ? "square_black.png" : FoodIcon(colors[i])) {
-            m_nextPairPreview[i]->SetTexture(picture);
+            SetCellPicture(*m_nextPairPreview[i], picture);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Objectives.h"
 #include "foundation/ScreenClasses.h"
 #include "support/PlayerTest.h"
 
@@ -28,16 +29,30 @@ struct Look {
     Rect board;
     Rect heightLine;
     float cellWidth = 0;
+    /// The pictures of a cell's size on the top bar: the goals and the next pair.
+    std::vector<Rect> icons;
 };
+
+bool IsCellIcon(const std::string& picture) {
+    return picture == "square_black.png" || std::ranges::any_of(kObjectives, [&](const ObjectiveInfo& objective) {
+               return objective.icon && picture == objective.icon;
+           });
+}
 
 Look LookAtTheBoard(const Harness& game) {
     const GameModel& model = Player::Model(1);
     const Rect low = model.GetQuad(1, 1)->GetSprite()->GetScreenBox();
     const Rect high = model.GetQuad(kRowCount - 2, kColumnCount - 2)->GetSprite()->GetScreenBox();
     const Node* line = game.FindPicture("maxHeightGamePlay.png");
-    return {.board = ShareOf({low.origin, high.origin + high.size - low.origin}),
-            .heightLine = line ? ShareOf(line->GetScreenBox()) : Rect{},
-            .cellWidth = low.size.x};
+    Look look{.board = ShareOf({low.origin, high.origin + high.size - low.origin}),
+              .heightLine = line ? ShareOf(line->GetScreenBox()) : Rect{},
+              .cellWidth = low.size.x};
+    for (const Node* node : game.NodesOnScreen()) {
+        if (IsCellIcon(PictureOf(*node)) && node->GetScreenBox().Bottom() > high.Top()) {
+            look.icons.push_back(ShareOf(node->GetScreenBox()));
+        }
+    }
+    return look;
 }
 
 std::string Describe(const Rect& box) {
@@ -46,8 +61,9 @@ std::string Describe(const Rect& box) {
 }
 
 // A phone of one shape shows one board at every resolution: its pictures differ in pixels, not in what the player
-// sees. Res_Med's cells are a larger share of their pictures' width than the other classes' are.
-TEST_F(BoardPlaceTest, EveryResolutionOfAShapeShowsTheBoardAndItsHeightLineInOnePlace) {
+// sees. Res_Med's cells, and the icons drawn a cell in size, are a larger share of their pictures' width than the other
+// classes' are.
+TEST_F(BoardPlaceTest, EveryResolutionOfAShapeShowsTheBoardItsHeightLineAndTheTopBarsIconsInOnePlace) {
     const Shape shapes[] = {
         {"16:9", {{540, 960}, {720, 1280}, {1080, 1920}, {1440, 2560}}},
         {"16:10", {{800, 1280}, {1200, 1920}, {1600, 2560}}},
@@ -85,6 +101,13 @@ TEST_F(BoardPlaceTest, EveryResolutionOfAShapeShowsTheBoardAndItsHeightLineInOne
             EXPECT_TRUE(near(look.heightLine, first->heightLine))
                 << where << ": the height line spans " << Describe(look.heightLine) << ", where "
                 << Describe(first->heightLine);
+            ASSERT_EQ(look.icons.size(), first->icons.size()) << where;
+            for (std::size_t i = 0; i < look.icons.size(); ++i) {
+                EXPECT_TRUE(near(look.icons[i], first->icons[i]))
+                    << where << ": an icon on the top bar spans " << Describe(look.icons[i]) << ", where "
+                    << Describe(first->icons[i]);
+            }
+            EXPECT_GE(look.icons.size(), 4) << where << ": two goals and the next pair";
             // The default phone has room for everything, and draws the board at the size of its design.
             if (std::string(shape.name) == "16:9") {
                 EXPECT_FLOAT_EQ(look.cellWidth, kBackgroundWidthInUnits * 65 / 800) << where;
