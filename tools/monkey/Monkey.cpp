@@ -40,8 +40,12 @@ Monkey::Monkey(unsigned seed, const std::string& storePath, Tally& tally)
     : m_chance(seed), m_tally(tally), m_watch(tally) {
     const auto saved = m_chance.OneIn(8) ? std::nullopt : std::optional(ChooseSavedGame());
     HarnessOptions options = seed % 3 == 0 ? OnComputer(saved) : OnPhone(saved);
-    if (!options.build.computer) {
-        options.window = m_chance.Among<Vec2>({{540, 960}, {768, 1024}, {1080, 2340}, {320, 480}});
+    // Among them those that load the medium pictures, whose board is drawn scaled.
+    if (options.build.computer) {
+        options.window = m_chance.Among<Vec2>({{1280, 720}, {1280, 720}, {2560, 1440}});
+    } else {
+        options.window =
+            m_chance.Among<Vec2>({{540, 960}, {768, 1024}, {1080, 2340}, {320, 480}, {1080, 1920}, {1200, 1920}});
     }
     options.language = m_chance.Among({"en", "en", "en", "de", "ru", "ja"});
     options.clock += seed;
