@@ -54,11 +54,13 @@ void GameViewController::OfferHelper(HelperKind kind) {
     const StoreOffer offer = offers::Helper(kind);
     StoreMenuManager* store = StoreMenuManager::GetInstance();
     store->ShowOffer(offer, /*firstOnly=*/inBuyLesson);
-    if (inBuyLesson && kind == DeathTouch) {
-        const StoreMenu* first = store->GetOffer(0);
-        Tutorial().Step2HowToBuy(OnBoard(first ? first->GetPricePlate()->GetPosition() : VisibleArea().Center()));
-    }
     StoreVisibilityChanged(true);
+    if (inBuyLesson && kind == DeathTouch) {
+        // The plate stands in its offer, which may have risen off the bars, and the store where this screen puts it.
+        const StoreMenu* first = store->GetOffer(0);
+        Tutorial().Step2HowToBuy(
+            OnBoard(first ? first->GetPricePlate()->GetScreenBox().Center() : VisibleArea().Center()));
+    }
     SetAllVisible({m_coinPile, m_coinsLabel}, offer.IsAffordable() || ZoUtils::IsComputer());
 }
 

@@ -199,20 +199,36 @@ TEST_F(Lessons, TheBuyingLessonPaysForTheFirstHelperAndHasItUsed) {
 }
 
 TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
-    // Whether its fingertip, at the bottom of the hand pointing down, is on the picture.
+    // Whether its fingertip, at the bottom of the hand pointing down, is on the picture, and the hand comes down over
+    // its middle.
     const auto pointsAt = [this](const std::string& picture) {
         const Node* target = Game().FindPicture(picture);
         const Rect hand = Game().FindPicture("HandPointing.png")->GetScreenBox();
-        return target && target->GetScreenBox().Contains({hand.Center().x, hand.Bottom() + 1});
+        return target && target->GetScreenBox().Contains({hand.Center().x, hand.Bottom() + 1}) &&
+               std::abs(hand.Center().x - target->GetScreenBox().Center().x) < 1;
     };
-    // Each asset class, the slim shapes and a squat one.
-    for (const Vec2 window :
-         {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560}, Vec2{1440, 3200}}) {
+    // Each asset class, the slim shapes and a squat one, and those whose board gives up room to the pause button:
+    // the lesson is drawn in the board's layer, and its marks are carried into it.
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560},
+                              Vec2{1440, 3200}, Vec2{834, 1194}, Vec2{1200, 1920}}) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
         options.window = window;
         Start(options);
         Enter(9);
+        // The instruction stands as high as it may: in the top row, or just under the pause button where that hangs
+        // into the row.
+        const Node* pauseButton = Game().FindPicture("Pause.png");
+        const Label* instruction = Game().FindText(TextOf("TutorialHowToBuy1Text"));
+        ASSERT_TRUE(pauseButton && instruction);
+        const Rect pause = pauseButton->GetScreenBox();
+        const Rect shown = instruction->GetScreenBox();
+        const float topRow =
+            Player::Model().GetQuad(kRowCount - 2, kMiddleColumn)->GetSprite()->GetScreenBox().Center().y;
+        EXPECT_TRUE(std::abs(shown.Center().y - topRow) < 1 ||
+                    std::abs(shown.Top() - pause.Bottom()) < pause.size.y / 4)
+            << "the instruction from " << shown.Bottom() << " to " << shown.Top() << ", the top row at " << topRow
+            << ", the pause button from " << pause.Bottom();
         EXPECT_TRUE(pointsAt("DeathTouchIcon.png"));
         Game().TapPicture("DeathTouchIcon.png");
         Game().Seconds(0.5f);
