@@ -30,7 +30,9 @@ TEST_F(ShortScreens, TheBoardGivesUpRoomAndAFingerStillLandsOnTheBlockThatItTouc
         ASSERT_NE(top.GetQuadColor(), belowColor);
         const Rect cell = top.GetSprite()->GetScreenBox();
         EXPECT_LT(cell.size.x, top.GetOriginalContentSize().x) << "the board has given up room";
-        const Rect pause = Game().FindPicture("Pause.png")->GetScreenBox();
+        const Node* pauseButton = Game().FindPicture("Pause.png");
+        ASSERT_TRUE(pauseButton) << "no pause button";
+        const Rect pause = pauseButton->GetScreenBox();
         EXPECT_LT(Player::Model(1).GetQuad(kRowCount - 2, kColumnCount - 2)->GetSprite()->GetScreenBox().Top(),
                   pause.Bottom());
 
@@ -40,6 +42,27 @@ TEST_F(ShortScreens, TheBoardGivesUpRoomAndAFingerStillLandsOnTheBlockThatItTouc
         Game().Frames(120);
         EXPECT_FALSE(top.HoldsBlock());
         EXPECT_EQ(below.GetQuadColor(), belowColor) << "the block below was smashed instead";
+        Stop();
+    }
+}
+
+// A finger that follows the pair over a shrunk board takes it a column for each column that it crosses, as on any
+// other board.
+TEST_F(ShortScreens, ADragMovesThePairAsFarAsTheFingerGoesOverTheShrunkBoard) {
+    for (const Vec2 window : {Vec2(800, 1280), Vec2(834, 1194), Vec2(1200, 1920)}) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        HarnessOptions options = OnPhone(SavedGame{.levelsWon = 20});
+        options.window = window;
+        Start(options);
+        Me().StartLevel(21, {.board = HopelessBoard()});
+        const QuadsController& pair = Player::Controller();
+        Me().WaitUntil([&] { return pair.IsPairInPlay() && pair.IsPairVisible(); }, "the pair");
+
+        // A column is 1 / 1.125 of a cell of drag; this is a little over three of the cells as they show.
+        const float cell = Player::Model(1).GetQuad(1, 1)->GetSprite()->GetScreenBox().size.x;
+        const int from = pair.GetPairPlacement()[0].column;
+        Game().Drag(VisibleArea().Center(), {2.7f * cell, 0});
+        EXPECT_EQ(pair.GetPairPlacement()[0].column, from + 3);
         Stop();
     }
 }
