@@ -2,6 +2,7 @@
 #include "foundation/InputCommand.h"
 #include "foundation/StoreKeys.h"
 #include "foundation/Widgets.h"
+#include "gallery/Boxes.h"
 #include "game_screen/GameViewController.h"
 #include "play/TutorialManager.h"
 #include "support/GameTest.h"
@@ -216,11 +217,34 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
         options.window = window;
         Start(options);
         Enter(9);
-        // The instruction stands as high as it may: in the top row, or just under the pause button where that hangs
-        // into the row.
+        EXPECT_TRUE(pointsAt("DeathTouchIcon.png"));
+        Game().TapPicture("DeathTouchIcon.png");
+        Game().Seconds(0.5f);
+        EXPECT_TRUE(pointsAt("GreenButton.png"));
+    }
+}
+
+// The lesson is drawn in the board's layer, which a screen without room for the pause button shrinks; it still dims
+// the whole screen, and its instruction stands as high as it may: in the top row, or just under the pause button where
+// that hangs into the row.
+TEST_F(Lessons, TheBuyingLessonDimsTheWholeScreenAndKeepsItsInstructionClearOfThePauseButton) {
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{600, 800}, Vec2{450, 1000}, Vec2{834, 1194}, Vec2{800, 1280},
+                              Vec2{1200, 1920}, Vec2{1440, 3200}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
+        options.window = window;
+        Start(options);
+        Enter(9);
+        const Node* dimmer = Game().FindPicture("bgTutorial.png");
         const Node* pauseButton = Game().FindPicture("Pause.png");
         const Label* instruction = Game().FindText(TextOf("TutorialHowToBuy1Text"));
-        ASSERT_TRUE(pauseButton && instruction);
+        ASSERT_TRUE(dimmer && pauseButton && instruction);
+
+        // Its picture has little to spare beyond the narrower shapes' sides, and shows at its own size.
+        const Rect dimmed = dimmer->GetScreenBox();
+        EXPECT_TRUE(Holds(dimmed, VisibleArea()));
+        EXPECT_LT(glm::distance(dimmed.size, dimmer->GetContentSize()), 0.5f);
+
         const Rect pause = pauseButton->GetScreenBox();
         const Rect shown = instruction->GetScreenBox();
         const float topRow =
@@ -229,10 +253,7 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
                     std::abs(shown.Top() - pause.Bottom()) < pause.size.y / 4)
             << "the instruction from " << shown.Bottom() << " to " << shown.Top() << ", the top row at " << topRow
             << ", the pause button from " << pause.Bottom();
-        EXPECT_TRUE(pointsAt("DeathTouchIcon.png"));
-        Game().TapPicture("DeathTouchIcon.png");
-        Game().Seconds(0.5f);
-        EXPECT_TRUE(pointsAt("GreenButton.png"));
+        Stop();
     }
 }
 
