@@ -113,18 +113,30 @@ TEST_F(Belongings, APurchaseOntoADamagedStockGivesWhatWasBought) {
 }
 
 TEST_F(Belongings, AStockWithNoRoomLeftTakesNoCoinsForWhatItCouldNotKeep) {
-    // The store opens here only on an empty stock, unless a store edited by hand says otherwise.
-    for (const auto& [stock, kept, coins] :
-         {std::tuple{inventory::kMostStockShown - 2, inventory::kMostStockShown - 2, 350},
-          std::tuple{inventory::kMostStockShown - 3, inventory::kMostStockShown, 200}}) {
-        SCOPED_TRACE(stock);
-        Start(OnPhone(SavedGame{.levelsWon = 20, .coins = 350, .more = [stock](SettingsStore& store) {
-                                    store.SetInt(keys::PowerUpStock(1), stock);
+    // The store opens here only on an empty stock, unless a store edited by hand says otherwise: a starter's before the
+    // launch, a helper's while its offer shows.
+    enum Goods { Starter, Helper };
+    for (const auto& [goods, stock, kept, coins] :
+         {std::tuple{Starter, inventory::kMostStockShown - 2, inventory::kMostStockShown - 2, 350},
+          std::tuple{Starter, inventory::kMostStockShown - 3, inventory::kMostStockShown, 200},
+          std::tuple{Helper, inventory::kMostStockShown - 2, inventory::kMostStockShown - 2, 350},
+          std::tuple{Helper, inventory::kMostStockShown - 3, inventory::kMostStockShown, 150}}) {
+        SCOPED_TRACE(testing::Message() << (goods == Starter ? "a starter's stock of " : "a helper's stock of ")
+                                        << stock);
+        const std::string key = goods == Starter ? keys::PowerUpStock(1) : keys::HelperStock(1);
+        Start(OnPhone(SavedGame{.levelsWon = 20, .coins = 350, .more = [&](SettingsStore& store) {
+                                    store.SetInt(key, goods == Starter ? stock : 0);
                                 }}));
-        Me().TapLevel(21);
-        SendEvent(events::kClickPowerupEmpty, 1);
+        if (goods == Starter) {
+            Me().TapLevel(21);
+            SendEvent(events::kClickPowerupEmpty, 1);
+        } else {
+            Me().StartLevel(21, {.board = EasyBoard()});
+            Game().TapPicture("DeathTouchIcon.png");
+            Store().SetInt(key, stock);
+        }
         Game().TapText("x 3");
-        EXPECT_EQ(Store().GetInt(keys::PowerUpStock(1)), kept);
+        EXPECT_EQ(Store().GetInt(key), kept);
         EXPECT_EQ(Store().GetInt(keys::kCoins), coins);
     }
 }
