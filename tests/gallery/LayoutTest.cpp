@@ -244,9 +244,21 @@ std::vector<std::string> FindFaults(const Screen& screen, bool inPlay) {
 
 TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeAndPlaceClearOfEverything) {
     // The default phone first, for the size to keep; then the short designs, and the tall ones.
-    const Vec2 windows[] = {kDefaultPhone, {600, 800},   {768, 1024}, {834, 1194},  {700, 1000},
-                            {1000, 1500},  {1200, 1920}, {600, 1000}, {1440, 2400}, {1080, 1920},
-                            {1080, 2340},  {450, 1000},  {500, 975},  {540, 1200}};
+    const Vec2 windows[] = {kDefaultPhone, {600, 800},   {768, 1024}, {834, 1194},  {700, 1000},  {900, 1200},
+                            {1000, 1500},  {1200, 1920}, {600, 1000}, {1440, 2400}, {1080, 1920}, {1080, 2340},
+                            {450, 1000},   {500, 975},   {540, 1200}, {1440, 3200}};
+    // What the pause button takes of the screen's width, as the designs have it, in a few shapes: so that all of them
+    // together cannot drift from their size.
+    struct Share {
+        Vec2 window;
+        bool computer;
+        float share;
+    };
+    const Share designedShares[] = {{kDefaultPhone, false, 0.1005f},
+                                    {{1080, 1920}, false, 0.1001f},
+                                    {{900, 1200}, false, 0.1001f},
+                                    {{1440, 3200}, false, 0.1074f},
+                                    {{1366, 768}, true, 0.0318f}};
     float defaultShare = 0;
     float defaultWidth = 0;
     const auto check = [&](Vec2 window, bool computer) {
@@ -275,6 +287,11 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeAndPlaceClearOfEverything) {
                       0.5f)
                 << where << ": the pause button moved from where the shape's first level had it";
             const float share = screen.pause.size.x / VisibleArea().size.x;
+            for (const Share& designed : designedShares) {
+                if (designed.window == window && designed.computer == computer) {
+                    EXPECT_NEAR(share, designed.share, 0.0005f) << where;
+                }
+            }
             if (defaultShare == 0) {
                 defaultShare = share;
                 defaultWidth = screen.pause.size.x;
@@ -301,6 +318,7 @@ TEST(LongLayout, TheGameScreensButtonsKeepTheirSizeAndPlaceClearOfEverything) {
         check(window, /*computer=*/false);
     }
     check({1280, 720}, /*computer=*/true);
+    check({1366, 768}, /*computer=*/true);
 }
 
 using LongButtons = PlayerTest;
