@@ -46,7 +46,8 @@ TopButtons::BoardRoom TopButtons::Place(const Room& room) {
     const auto clear = [&](const CornerButtons& places) {
         return std::ranges::all_of(std::array{places.pause, places.back}, [&](Vec2 middle) {
             const Rect box = BoxAround(middle, size + Vec2(2 * kClearance));
-            return area.Left() <= box.Left() && box.Right() <= area.Right() && box.Top() <= area.Top() &&
+            return area.Left() <= box.Left() && box.Right() <= area.Right() && area.Bottom() <= box.Bottom() &&
+                   box.Top() <= area.Top() &&
                    std::ranges::none_of(taken, [&](const Rect& other) { return box.Overlaps(other); });
         });
     };
