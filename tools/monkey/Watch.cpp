@@ -31,6 +31,15 @@ const std::map<events::Name, const char*> kTalliedEvents{
     {events::kTutorialStarted, "lessons"},
 };
 
+/// The boards' controllers anywhere under the node.
+int CountControllers(const Node& node) {
+    int count = dynamic_cast<const QuadsController*>(&node) != nullptr;
+    for (const Ref<Node>& child : node.GetChildren()) {
+        count += CountControllers(*child);
+    }
+    return count;
+}
+
 }  // namespace
 
 void Watch::Attach(Harness& game) {
@@ -124,9 +133,13 @@ void Watch::CheckRecords() {
 }
 
 void Watch::CheckBoards() const {
-    // The controllers stand in the board's layer of the game screen, beside the cells.
+    // The controllers stand in the board's layer of the game screen, beside the cells: the layer is found by the
+    // cells, so that a controller that stands anywhere else is missed and reported.
+    const Node* layer = Player::Model(1).GetQuad(0, 0)->GetSprite()->GetParent();
+    Require(layer && layer->GetParent() == Stage().FindRunning<GameViewController>(),
+            "the cells are not in a layer of the game screen");
     int controllers = 0;
-    for (const Ref<Node>& part : Player::Controller(1).GetParent()->GetChildren()) {
+    for (const Ref<Node>& part : layer->GetChildren()) {
         const auto* controller = dynamic_cast<const QuadsController*>(part.get());
         controllers += controller != nullptr;
         if (!controller || !controller->IsPairVisible() || !controller->IsTicking()) {
@@ -143,7 +156,8 @@ void Watch::CheckBoards() const {
             throw std::runtime_error(flaws.front());
         }
     }
-    Require(controllers > 0, "the game screen's boards are not where they are looked for");
+    Require(controllers > 0 && controllers == CountControllers(*Stage().GetRunningScene()),
+            "a board's controller is not in the board's layer");
 }
 
 }  // namespace crumb::monkey

@@ -1,0 +1,33 @@
+#include "monkey/Watch.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "support/PlayerTest.h"
+
+namespace crumb::monkey {
+namespace {
+
+using Watching = PlayerTest;
+
+// The watch looks for the boards' controllers where they must stand, in the board's layer with the cells, and says so
+// when one has strayed from there: a check of the pair that quietly found no controller would check nothing.
+TEST_F(Watching, FindsABoardsControllerOnlyInTheBoardsLayer) {
+    Start(OnPhone(SavedGame{.levelsWon = 20}));
+    Me().StartLevel(21, {.board = HopelessBoard()});
+    Tally tally;
+    Watch watch(tally);
+    watch.Attach(Game());
+    EXPECT_NO_THROW(watch.CheckClosely());
+
+    QuadsController& controller = Player::Controller();
+    Node& layer = *controller.GetParent();
+    const Ref<Node> kept = *std::ranges::find(layer.GetChildren(), &controller, &Ref<Node>::get);
+    controller.RemoveFromParent();
+    layer.GetParent()->AddChild(kept);
+    EXPECT_THAT([&] { watch.CheckClosely(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not in the board's layer")));
+}
+
+}  // namespace
+}  // namespace crumb::monkey
