@@ -143,6 +143,20 @@ TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
     EXPECT_TRUE(Store().GetBool(keys::kWasLastInGameScreen));
 }
 
+TEST_F(LongPrograms, FullScreenTheWindowTakesTheScreenWhateverSizeTheGameIsLaidOutFor) {
+    // Without a window manager a window keeps the size that it was made with, whatever SDL takes it for.
+    std::ofstream(TemporaryPath("measure.sh")) << R"(
+        "$1" --fullscreen --window 540x960 --data-dir data >/dev/null 2>&1 &
+        window=$(xdotool search --sync --onlyvisible --name 'Crumb Quest' | head -1)
+        xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "a window of " w "x" h }'
+        kill $!
+        wait $!)";
+    // Its servers are numbered apart from those of the other tests on a display.
+    const Outcome outcome =
+        Run("PATH=\"$PATH\"", "xvfb-run", "-a -n 200 -s '-screen 0 1280x1024x24' sh measure.sh '" + kProgram + "'");
+    EXPECT_THAT(outcome.output, ElementsAre("a window of 1280x1024"));
+}
+
 TEST_F(LongPrograms, AnInstalledGameRunsFromItsPrefix) {
     ASSERT_EQ(Run("", CRUMB_CMAKE, "--install '" CRUMB_BUILD_DIR "' --prefix prefix").status, 0);
     EXPECT_TRUE(fs::exists(TemporaryPath("prefix/share/applications/crumb-quest.desktop")));
