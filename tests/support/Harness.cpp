@@ -173,6 +173,7 @@ void Harness::PadButton(int player, std::string_view word) {
 }
 
 std::vector<Node*> Harness::NodesOnScreen() const {
+    ++m_screenWalks;
     std::vector<Node*> nodes;
     for (const Director::DrawItem& item : m_engine->GetDirector().ListForDrawing(VisibleArea())) {
         nodes.push_back(item.node);

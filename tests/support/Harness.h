@@ -89,6 +89,9 @@ public:
 
     /// The overlay's nodes too, back to front.
     std::vector<Node*> NodesOnScreen() const;
+    /// How often the nodes on screen have been gathered. A wait that reads the screen on every frame adds that walk to
+    /// each frame that a benchmark times.
+    int ScreenWalks() const { return m_screenWalks; }
     template <class T>
     std::vector<T*> AllOnScreen() const {
         std::vector<T*> found;
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<Engine> m_engine;
     std::vector<RecordedEvent> m_events;
     int m_framesIntoSecond = 0;
+    mutable int m_screenWalks = 0;
     Vec2 m_finger{};
 };
 

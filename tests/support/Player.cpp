@@ -253,8 +253,10 @@ void Player::Drop(QuadColors first, QuadColors second, int column) {
     }
     m_game.KeyDown(Key::S);
     // With two players the other board may end the level first, and that holds this pair where it is. A pair that
-    // stops for any other reason has to land all the same.
-    WaitUntil([&] { return !controller.IsPairInPlay() || ShowsTheEnd(m_game); }, "the landing");
+    // stops for any other reason has to land all the same. The screen is read only once the board stands still, so
+    // that a frame of falling costs what the game costs.
+    WaitUntil([&] { return !controller.IsPairInPlay() || (!controller.IsTicking() && ShowsTheEnd(m_game)); },
+              "the landing");
     m_game.KeyUp(Key::S);
 }
 
