@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "support/Harness.h"
+#include "support/Printing.h"
 
 namespace crumb {
 
