@@ -21,8 +21,6 @@ std::string ForThisVariant(const std::string& key) {
 
 /// The hand that points at the objective and the moves leans left, pointing up and to the left.
 constexpr float kLeaningHand = -50;
-/// Where the hand's picture has its fingertip, as a share of its size from the lower left.
-constexpr Vec2 kFingertip{0.45f, 0.95f};
 /// How far the tip stays off what it points at, as a share of the hand's length.
 constexpr float kFingertipGap = 0.1f;
 

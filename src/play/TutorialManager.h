@@ -25,6 +25,9 @@ public:
     /// Announces every call, even one that changes nothing.
     void SetVisible(bool visible) override;
 
+    /// Where the hand's picture has its fingertip, as a share of its size from the lower left: it points up.
+    static constexpr Vec2 kFingertip{0.45f, 0.95f};
+
     // What the game screen tells it of its own layout.
 
     /// Where the objective and the moves stand when level 1's lesson comes to speak of them.

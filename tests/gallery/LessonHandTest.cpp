@@ -19,8 +19,6 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Where the hand's picture has its fingertip, from its lower left as a share of its size: it points up.
-constexpr Vec2 kFingertip{0.45f, 0.95f};
 /// The height limit's picture draws its line along the top, in this share of its height.
 constexpr float kLineShare = 0.14f;
 
@@ -52,8 +50,8 @@ std::optional<Hand> FindHand(const Harness& game) {
     }
     Transform toScreen = hand->GetSceneTransform();
     toScreen[2] += hand->GetScene()->GetScreenOffset();
-    const Vec2 tip = Apply(toScreen, kFingertip * hand->GetContentSize());
-    const Vec2 bottom = Apply(toScreen, Vec2(kFingertip.x, 0) * hand->GetContentSize());
+    const Vec2 tip = Apply(toScreen, TutorialManager::kFingertip * hand->GetContentSize());
+    const Vec2 bottom = Apply(toScreen, Vec2(TutorialManager::kFingertip.x, 0) * hand->GetContentSize());
     return Hand{tip, glm::normalize(tip - bottom), Inverse(toScreen), hand->GetContentSize(),
                 glm::length(tip - bottom)};
 }
