@@ -16,6 +16,9 @@ using testing::HasSubstr;
 
 const std::string kProgram = CRUMB_BUILD_DIR "/crumb-quest";
 const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen ";
+/// Where xfonts-base puts the fonts that SDL draws its message box in. The display servers of the tests that look for a
+/// box have only these, so that fonts that came with something else cannot hide their absence.
+const std::string kBoxFonts = "-fp /usr/share/fonts/X11/misc,built-ins";
 
 /// The real programs, started with nothing in their environment but a home of their own.
 class LongPrograms : public GameTest {
@@ -39,6 +42,54 @@ protected:
     static void ExpectRefusal(const Outcome& outcome, const std::string& reason) {
         EXPECT_EQ(outcome.status, EXIT_FAILURE);
         EXPECT_THAT(outcome.errors, ElementsAre(HasSubstr(reason)));
+    }
+
+    /// Runs the command with a display server of its own, whose options are `server`.
+    Outcome RunOnDisplay(const std::string& server, const std::string& command) {
+        // Xvfb takes the first free server number itself and names it only once it takes clients, so servers started
+        // at the same moment never share one, and nothing talks to a server that is not up yet. Left to itself, it
+        // would start afresh whenever its last client leaves, and turn away one that comes just then: the box, say,
+        // right after the game has closed its window.
+        std::ofstream(TemporaryPath("display.sh")) << R"(
+            options=$1
+            shift
+            rm -f ready
+            mkfifo ready
+            Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 $options 3>ready 2>server-errors &
+            server=$!
+            read -r number <ready || { cat server-errors >&2; exit 2; }
+            DISPLAY=:$number "$@"
+            status=$?
+            kill $server
+            wait $server
+            exit $status)";
+        return Run("PATH=\"$PATH\"", "sh", "display.sh '" + server + "' " + command);
+    }
+
+    struct Refusal {
+        std::vector<std::string> seen;  ///< what the player saw and did
+        std::vector<std::string> told;  ///< standard error
+    };
+
+    /// Starts the program on a display of its own, and closes the box that it shows, if any, with Enter.
+    Refusal Refuse(const std::string& server, const std::string& program, const std::string& options) {
+        // The box has the game's title and, unlike the game's window, no class. Keys sent before it is viewable would
+        // go nowhere.
+        std::ofstream(TemporaryPath("refuse.sh")) << R"(
+            # A program that starts after all, without a box, is ended rather than waited for.
+            timeout -s KILL 60 "$@" >/dev/null 2>told &
+            box() { xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }'; }
+            viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+            until box=$(box); [ -n "$box" ] && viewable "$box" || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+            if [ -n "$box" ]; then
+                echo "a box"
+                xdotool windowfocus "$box" key Return
+            fi
+            wait $!
+            echo "ended with $?")";
+        const Outcome outcome = RunOnDisplay(server, "sh refuse.sh '" + program + "' " + options);
+        EXPECT_THAT(outcome.errors, testing::IsEmpty());
+        return {outcome.output, ReadLines("told")};
     }
 
     std::vector<std::string> ReadLines(const std::string& name) {
@@ -86,25 +137,10 @@ TEST_F(LongPrograms, WhatKeepsTheGameFromStartingIsOneLine) {
 }
 
 TEST_F(LongPrograms, OnADisplayARefusalShowsInABoxUntilThePlayerClosesIt) {
-    // The box has the game's title and, unlike the game's window, no class.
-    std::ofstream(TemporaryPath("refuse.sh")) << R"(
-        # A program that starts after all, without a box, is ended rather than waited for.
-        timeout -s KILL 60 "$@" >/dev/null 2>told &
-        box() { xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }'; }
-        until box=$(box); [ -n "$box" ] || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
-        if [ -n "$box" ]; then
-            echo "a box"
-            xdotool windowfocus "$box" key Return
-        fi
-        wait $!
-        echo "ended with $?")";
-    // Its servers are numbered apart from those of the other test on a display, which may start at the same moment.
     const auto refuse = [&](const std::string& server, const std::string& program, const std::string& options) {
-        const Outcome outcome =
-            Run("PATH=\"$PATH\"", "xvfb-run",
-                "-a -n 150 -s '-screen 0 1280x1024x24 " + server + "' sh refuse.sh '" + program + "' " + options);
-        EXPECT_THAT(outcome.output, ElementsAre("a box", "ended with 1")) << options;
-        return ReadLines("told");
+        const Refusal refusal = Refuse(kBoxFonts + " " + server, program, options);
+        EXPECT_THAT(refusal.seen, ElementsAre("a box", "ended with 1")) << options;
+        return refusal.told;
     };
     EXPECT_THAT(refuse("", kProgram, "--nonsense"), ElementsAre(HasSubstr("--nonsense")));
     fs::copy_file(kProgram, TemporaryPath("alone"));
@@ -112,6 +148,14 @@ TEST_F(LongPrograms, OnADisplayARefusalShowsInABoxUntilThePlayerClosesIt) {
     EXPECT_THAT(refuse("-extension GLX", kProgram, "--data-dir other"), ElementsAre(HasSubstr("OpenGL ES")));
     Start({.storePath = TemporaryPath("data/crumb-quest.db")});
     EXPECT_THAT(refuse("", kProgram, "--data-dir data"), ElementsAre(HasSubstr("another copy")));
+}
+
+TEST_F(LongPrograms, WhereTheBoxCannotShowStandardErrorSaysSoAndNothingWaits) {
+    // An X server without fonts of its own has only a cursor and "fixed", in which the box cannot be drawn.
+    const Refusal refusal = Refuse("-fp built-ins", kProgram, "--nonsense");
+    EXPECT_THAT(refusal.seen, ElementsAre("ended with 1"));
+    EXPECT_THAT(refusal.told,
+                ElementsAre(HasSubstr("--nonsense"), HasSubstr("crumb-quest: cannot show this in a message box (")));
 }
 
 TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {
@@ -133,8 +177,7 @@ TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
         done
         kill $!
         wait $!)";
-    const Outcome outcome =
-        Run("PATH=\"$PATH\"", "xvfb-run", "-a -s '-screen 0 1280x1024x24' sh play.sh '" + kProgram + "'");
+    const Outcome outcome = RunOnDisplay("", "sh play.sh '" + kProgram + "'");
     EXPECT_EQ(outcome.status, 0);
 
     Start({.storePath = TemporaryPath("data/crumb-quest.db")});

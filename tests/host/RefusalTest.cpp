@@ -33,7 +33,10 @@ protected:
         testing::internal::CaptureStderr();
         const int status = RunProgram(
             {}, static_cast<int>(argv.size()), argv.data(), [] { return std::make_shared<Scene>(); },
-            [this](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); });
+            [this](const std::string& title, const std::string& text) {
+                boxes.emplace_back(title, text);
+                return std::string();
+            });
         return {status, testing::internal::GetCapturedStderr()};
     }
 
@@ -113,7 +116,7 @@ TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {
     SetEnvironment("DISPLAY", nullptr);
     SetEnvironment("WAYLAND_DISPLAY", nullptr);
     SetEnvironment("SDL_VIDEODRIVER", nullptr);
-    ShowRefusalBox("Crumb Quest", "The assets are missing");
+    EXPECT_EQ(ShowMessageBox("Crumb Quest", "The assets are missing"), "");
 }
 
 }  // namespace

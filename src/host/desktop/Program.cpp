@@ -29,10 +29,12 @@ std::string AsSentence(std::string text) {
 
 }  // namespace
 
-void ShowRefusalBox(const std::string& title, const std::string& text) {
-    if (CanShowBoxes()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+std::string ShowMessageBox(const std::string& title, const std::string& text) {
+    if (!CanShowBoxes() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) {
+        return "";
     }
+    const std::string reason = SDL_GetError();
+    return reason.empty() ? "SDL gives no reason" : reason;
 }
 
 bool CanShowBoxes() {
@@ -42,17 +44,24 @@ bool CanShowBoxes() {
 }
 
 int RunProgram(const BuildSettings& build, int argc, const char* const* argv, GameApp::SceneFactory firstScene,
-               const ShowRefusal& showRefusal) {
+               const ShowBox& showBox) {
+    const std::string program = ProgramName(build);
+    // A player who sees neither the box nor standard error would not know why the game did not start.
+    const auto show = [&](const std::string& line) {
+        if (const std::string trouble = showBox("Crumb Quest", AsSentence(line)); !trouble.empty()) {
+            std::cerr << program << ": cannot show this in a message box (" << trouble << ")\n";
+        }
+    };
     try {
-        const auto request = ParseCommandLine(ProgramName(build), argc, argv);
+        const auto request = ParseCommandLine(program, argc, argv);
         if (const auto* answer = std::get_if<Answer>(&request)) {
             std::cout << answer->text;
         } else {
             DesktopHost(build, std::get<Options>(request), FindAssetFolder(), std::move(firstScene)).Run();
         }
     } catch (const StartupError& error) {
-        std::cerr << ProgramName(build) << ": " << error.what() << '\n';
-        showRefusal("Crumb Quest", AsSentence(error.what()));
+        std::cerr << program << ": " << error.what() << '\n';
+        show(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
