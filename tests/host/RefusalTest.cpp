@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/SettingsFile.h"
 #include "host/desktop/Program.h"
@@ -11,6 +12,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+
+/// A first screen that plays one step, and then quits: a game that starts after all ends rather than waits.
+class OneStep : public Scene {
+public:
+    explicit OneStep(std::function<void()> onStep = [] {}) : m_onStep(std::move(onStep)) { Schedule(&OneStep::Step); }
+
+private:
+    void Step(float /*dt*/) {
+        m_onStep();
+        Engine::Get().Quit();
+    }
+
+    std::function<void()> m_onStep;
+};
+
+std::shared_ptr<Scene> OneStepOnly() {
+    return std::make_shared<OneStep>();
+}
 
 /// The game as its program runs it, with the boxes it would show written down instead.
 class Refusals : public GameTest {
@@ -24,19 +43,19 @@ protected:
     }
 
     /// The exit status, with what it wrote on standard error.
-    std::pair<int, std::string> Run(const std::string& videoDriver, std::vector<std::string> arguments) {
+    std::pair<int, std::string> Run(const std::string& videoDriver, std::vector<std::string> arguments,
+                                    GameApp::SceneFactory firstScene = OneStepOnly) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver.c_str(), SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         arguments.insert(arguments.begin(), "crumb-quest");
         std::vector<const char*> argv;
         std::ranges::transform(arguments, std::back_inserter(argv), &std::string::c_str);
         testing::internal::CaptureStderr();
-        const int status = RunProgram(
-            {}, static_cast<int>(argv.size()), argv.data(), [] { return std::make_shared<Scene>(); },
-            [this](const std::string& title, const std::string& text) {
-                boxes.emplace_back(title, text);
-                return std::string();
-            });
+        const int status = RunProgram({}, static_cast<int>(argv.size()), argv.data(), std::move(firstScene),
+                                      [this](const std::string& title, const std::string& text) {
+                                          boxes.emplace_back(title, text);
+                                          return std::string();
+                                      });
         return {status, testing::internal::GetCapturedStderr()};
     }
 
@@ -88,6 +107,21 @@ TEST_F(Refusals, EachIsOneLineOnStandardErrorAndTheSameInABox) {
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_THAT(boxes, ElementsAre(Pair("Crumb Quest", testing::StartsWith(box)))) << line;
     }
+}
+
+TEST_F(Refusals, AStoreThatCannotBeKeptIsToldInABoxBeforePlayGoesOn) {
+    std::ofstream(TemporaryPath("not a folder")) << "a file where the data folder should be";
+    std::vector<std::size_t> boxesBeforePlay;
+    const auto [status, errors] = Run("offscreen", {"--data-dir", TemporaryPath("not a folder")}, [&] {
+        return std::make_shared<OneStep>([&] { boxesBeforePlay.push_back(boxes.size()); });
+    });
+
+    const std::string warning = "annot use " + TemporaryPath("not a folder/crumb-quest.db") +
+                                " (unable to open database file); progress will not be saved";
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    EXPECT_EQ(errors, "crumb-quest: c" + warning + "\n");
+    EXPECT_THAT(boxes, ElementsAre(Pair("Crumb Quest", "C" + warning)));
+    EXPECT_THAT(boxesBeforePlay, ElementsAre(1));
 }
 
 TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {

@@ -78,7 +78,8 @@ SettingsStore::Values SettingsFile::Load() {
     if (result != SQLITE_OK) {
         // What could not be read must not be overwritten with a first run's values.
         m_database.reset();
-        LogError("cannot use " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved");
+        m_warning = "cannot use " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
+        LogError(m_warning);
     }
     return values;
 }

@@ -23,6 +23,8 @@ public:
     SettingsStore::Values Load();
     /// All of the keys, or none.
     bool Save(const SettingsStore::Values& values, const std::set<std::string>& keys);
+    /// Why progress will not be kept, when the file could not be opened; empty while it is kept.
+    const std::string& GetWarning() const { return m_warning; }
 
 private:
     void Lock();
@@ -35,6 +37,7 @@ private:
     bool MoveAside();
 
     std::string m_path;
+    std::string m_warning;
     int m_lock = -1;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };

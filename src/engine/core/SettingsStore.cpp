@@ -12,6 +12,10 @@ SettingsStore::SettingsStore(const std::string& path) {
     }
 }
 
+std::string SettingsStore::GetWarning() const {
+    return m_file ? m_file->GetWarning() : "";
+}
+
 SettingsStore::~SettingsStore() {
     m_changedSinceCommit = !m_unsaved.empty();
     Commit();

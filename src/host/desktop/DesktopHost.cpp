@@ -76,6 +76,15 @@ DesktopHost::DesktopHost(const BuildSettings& build, const Options& options, con
     }
 }
 
+std::vector<std::string> DesktopHost::GetStartWarnings() {
+    // Started from the desktop, a player would otherwise learn only at the next start that nothing was kept.
+    std::vector<std::string> warnings;
+    if (std::string store = m_engine.GetStore().GetWarning(); !store.empty()) {
+        warnings.push_back(std::move(store));
+    }
+    return warnings;
+}
+
 void DesktopHost::Run() {
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(m_engine.GetFrameInterval()));
     Clock::time_point frameStart = Clock::now() - interval;

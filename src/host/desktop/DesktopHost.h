@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "foundation/GameApp.h"
@@ -32,6 +34,8 @@ public:
     DesktopHost(const BuildSettings& build, const Options& options, const std::string& assetFolder,
                 GameApp::SceneFactory firstScene);
 
+    /// What the player should know before playing, though the game plays on.
+    std::vector<std::string> GetStartWarnings();
     /// Until the game quits, its window is closed or the process is told to end.
     void Run();
     /// Takes the input that has come, lets the time pass, and shows the result.

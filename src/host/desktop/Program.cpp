@@ -46,7 +46,7 @@ bool CanShowBoxes() {
 int RunProgram(const BuildSettings& build, int argc, const char* const* argv, GameApp::SceneFactory firstScene,
                const ShowBox& showBox) {
     const std::string program = ProgramName(build);
-    // A player who sees neither the box nor standard error would not know why the game did not start.
+    // A player who sees neither the box nor standard error would not know what went wrong.
     const auto show = [&](const std::string& line) {
         if (const std::string trouble = showBox("Crumb Quest", AsSentence(line)); !trouble.empty()) {
             std::cerr << program << ": cannot show this in a message box (" << trouble << ")\n";
@@ -57,7 +57,12 @@ int RunProgram(const BuildSettings& build, int argc, const char* const* argv, Ga
         if (const auto* answer = std::get_if<Answer>(&request)) {
             std::cout << answer->text;
         } else {
-            DesktopHost(build, std::get<Options>(request), FindAssetFolder(), std::move(firstScene)).Run();
+            DesktopHost host(build, std::get<Options>(request), FindAssetFolder(), std::move(firstScene));
+            // The host has written each on standard error already.
+            for (const std::string& warning : host.GetStartWarnings()) {
+                show(warning);
+            }
+            host.Run();
         }
     } catch (const StartupError& error) {
         std::cerr << program << ": " << error.what() << '\n';

@@ -7,8 +7,9 @@
 
 namespace crumb {
 
-/// Shows why the game will not start, to a player who may have started it from the desktop, where no terminal shows
-/// standard error. Returns why the box could not be shown; nothing when it was, or when there is no display for it.
+/// Tells a player who may have started the game from the desktop, where no terminal shows standard error, why it will
+/// not start, or what it cannot do though it plays on. Returns why the box could not be shown; nothing when it was, or
+/// when there is no display for it.
 using ShowBox = std::function<std::string(const std::string& title, const std::string& text)>;
 
 /// A message box that waits for the player to close it, or nothing when there is no display to show it on.
@@ -18,7 +19,8 @@ std::string ShowMessageBox(const std::string& title, const std::string& text);
 bool CanShowBoxes();
 
 /// What the program does with its command line. Every refusal to start is one line on standard error, and the same
-/// through `showBox`. Returns the exit status.
+/// through `showBox`; so is each of the host's warnings at start, after which the game plays on. Returns the exit
+/// status.
 int RunProgram(const BuildSettings& build, int argc, const char* const* argv, GameApp::SceneFactory firstScene,
                const ShowBox& showBox = ShowMessageBox);
 
