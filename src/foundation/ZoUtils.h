@@ -77,6 +77,10 @@ public:
 
     // Texts. The table is read at every call: look a text up when a screen is built, not every frame.
 
+    /// One code for each language that the game speaks, in the alphabet's order.
+    static std::vector<std::string> GetLanguageCodes();
+    /// Those, and the other codes by which devices name them, such as nb for Norwegian.
+    static bool SpeaksLanguage(std::string_view code);
     /// English for a language that the game does not speak.
     static Language GetLanguage();
     static std::string GetLocalizedString(const std::string& key, float& sizeMultiplier);

@@ -20,7 +20,8 @@ struct LanguageEntry {
     const char* font;
 };
 
-// The first is the one for every other device language.
+// The first is the one for every other device language. Of a language's codes, the first is the one offered to players;
+// the others are what a device may report.
 constexpr std::array<LanguageEntry, 13> kLanguages{{
     {"en", Language::English, "ENGLISH", kLatinFont},
     {"zh", Language::Chinese, "CHINESE", kHanFont},
@@ -32,9 +33,9 @@ constexpr std::array<LanguageEntry, 13> kLanguages{{
     {"ko", Language::Korean, "KOREAN", "fonts/SingleDay-Regular.ttf"},
     {"ja", Language::Japanese, "JAPANESE", kHanFont},
     {"pt", Language::Portuguese, "PORTUGUESE", kLatinFont},
+    {"no", Language::Norwegian, "NORWEGIAN", kLatinFont},
     {"nb", Language::Norwegian, "NORWEGIAN", kLatinFont},
     {"nn", Language::Norwegian, "NORWEGIAN", kLatinFont},
-    {"no", Language::Norwegian, "NORWEGIAN", kLatinFont},
 }};
 
 const LanguageEntry& DeviceLanguage() {
@@ -74,6 +75,21 @@ private:
 std::unique_ptr<TableParser> s_parser;
 
 }  // namespace
+
+std::vector<std::string> ZoUtils::GetLanguageCodes() {
+    std::vector<std::string> codes;
+    for (auto entry = kLanguages.begin(); entry != kLanguages.end(); ++entry) {
+        if (std::ranges::find(kLanguages.begin(), entry, entry->language, &LanguageEntry::language) == entry) {
+            codes.emplace_back(entry->code);
+        }
+    }
+    std::ranges::sort(codes);
+    return codes;
+}
+
+bool ZoUtils::SpeaksLanguage(std::string_view code) {
+    return std::ranges::find(kLanguages, code, &LanguageEntry::code) != kLanguages.end();
+}
 
 Language ZoUtils::GetLanguage() {
     return DeviceLanguage().language;

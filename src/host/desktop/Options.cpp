@@ -6,6 +6,7 @@
 
 #include "engine/core/StartupError.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/ZoUtils.h"
 
 namespace crumb {
 namespace {
@@ -26,11 +27,17 @@ PixelSize ParseWindowSize(const std::string& text) {
     return size;
 }
 
+std::string LanguageCodes() {
+    return CLI::detail::join(ZoUtils::GetLanguageCodes(), ", ");
+}
+
+// Left to the device, a language that the game does not speak is English; asked for by name, it is a mistake.
 std::string ParseLanguage(const std::string& text) {
-    if (text.size() != 2 || !CLI::detail::isalpha(text)) {
-        throw CLI::ValidationError("--language", "expected two letters, such as de");
+    std::string code = CLI::ignore_case(text);
+    if (!ZoUtils::SpeaksLanguage(code)) {
+        throw CLI::ValidationError("--language", "expected one of " + LanguageCodes());
     }
-    return CLI::ignore_case(text);
+    return code;
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ std::variant<Options, Answer> ParseCommandLine(const std::string& program, int a
     parser
         .add_option_function<std::string>(
             "--language", [&](const std::string& text) { options.language = ParseLanguage(text); },
-            "en, de, es, fr, it, ja, ko, no, pt, ru or zh, in place of the locale's")
+            LanguageCodes() + ": in place of the locale's")
         ->type_name("CODE");
     parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
 
