@@ -194,9 +194,7 @@ TEST_F(LongPrograms, FullScreenTheWindowTakesTheScreenWhateverSizeTheGameIsLaidO
         xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "a window of " w "x" h }'
         kill $!
         wait $!)";
-    // Its servers are numbered apart from those of the other tests on a display.
-    const Outcome outcome =
-        Run("PATH=\"$PATH\"", "xvfb-run", "-a -n 200 -s '-screen 0 1280x1024x24' sh measure.sh '" + kProgram + "'");
+    const Outcome outcome = RunOnDisplay("", "sh measure.sh '" + kProgram + "'");
     EXPECT_THAT(outcome.output, ElementsAre("a window of 1280x1024"));
 }
 
