@@ -1,5 +1,8 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/StartupError.h"
@@ -106,6 +109,37 @@ TEST_F(SavedGame, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     Game().Frames();
     EXPECT_EQ(Store().GetInt("coins"), 5);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
+}
+
+// A saved game that can only be read, say one copied from a disc or a backup that kept it so: the game reads it and
+// plays on, and says at once that nothing more will be kept, not only at the first save, where a box would be too late.
+TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStart) {
+    Launch();
+    Store().SetInt("coins", 5);
+    Game().Frames();
+    Stop();
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(m_path).parent_path();
+    fs::permissions(folder.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::others_read);
+    }
+    // A game of its own to log to, with another store.
+    Start({.storePath = TemporaryPath("elsewhere.db")});
+    const auto readsAndWarns = [this] {
+        // Permissions bind everyone but the administrator, who reads as somebody else here.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            std::exit(3);
+        }
+        const SettingsStore store{m_path};
+        if (store.GetInt("coins") != 5) {
+            std::exit(2);
+        }
+        std::exit(store.GetWarning().find("will not be saved") == std::string::npos ? 1 : 0);
+    };
+    EXPECT_EXIT(readsAndWarns(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SavedGame, ASecondCopyIsRefused) {

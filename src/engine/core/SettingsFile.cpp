@@ -69,7 +69,7 @@ SettingsStore::Values SettingsFile::Load() {
     }
     SettingsStore::Values values;
     if (result == SQLITE_OK) {
-        // A store that can only be read refuses these; its first save says so.
+        // A store that can only be read refuses these, and is told of below.
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
@@ -79,6 +79,12 @@ SettingsStore::Values SettingsFile::Load() {
         // What could not be read must not be overwritten with a first run's values.
         m_database.reset();
         m_warning = "cannot use " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
+        LogError(m_warning);
+    } else if (sqlite3_db_readonly(m_database.get(), "main") == 1) {
+        // The progress so far plays on, and the player learns now, not at the next start, that no more is kept.
+        m_database.reset();
+        m_warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(SQLITE_READONLY) +
+                    "); progress will not be saved";
         LogError(m_warning);
     }
     return values;
