@@ -55,11 +55,6 @@ Look LookAtTheBoard(const Harness& game) {
     return look;
 }
 
-std::string Describe(const Rect& box) {
-    return "(" + std::to_string(box.Left()) + ", " + std::to_string(box.Bottom()) + ") to (" +
-           std::to_string(box.Right()) + ", " + std::to_string(box.Top()) + ")";
-}
-
 // A phone of one shape shows one board at every resolution: its pictures differ in pixels, not in what the player
 // sees. Res_Med's cells, and the icons drawn a cell in size, are a larger share of their pictures' width than the other
 // classes' are.
@@ -96,21 +91,23 @@ TEST_F(BoardPlaceTest, EveryResolutionOfAShapeShowsTheBoardItsHeightLineAndTheTo
                                  std::abs(a.Bottom() - b.Bottom()), std::abs(a.Top() - b.Top())}) < kShareTolerance;
             };
             EXPECT_TRUE(near(look.board, first->board))
-                << where << ": the board spans " << Describe(look.board) << " of the screen, where "
-                << Describe(first->board) << " at the shape's first resolution";
+                << where << ": the board spans " << testing::PrintToString(look.board) << " of the screen, where "
+                << testing::PrintToString(first->board) << " at the shape's first resolution";
             EXPECT_TRUE(near(look.heightLine, first->heightLine))
-                << where << ": the height line spans " << Describe(look.heightLine) << ", where "
-                << Describe(first->heightLine);
+                << where << ": the height line spans " << testing::PrintToString(look.heightLine) << ", where "
+                << testing::PrintToString(first->heightLine);
             ASSERT_EQ(look.icons.size(), first->icons.size()) << where;
             for (std::size_t i = 0; i < look.icons.size(); ++i) {
                 EXPECT_TRUE(near(look.icons[i], first->icons[i]))
-                    << where << ": an icon on the top bar spans " << Describe(look.icons[i]) << ", where "
-                    << Describe(first->icons[i]);
+                    << where << ": an icon on the top bar spans " << testing::PrintToString(look.icons[i]) << ", where "
+                    << testing::PrintToString(first->icons[i]);
             }
             EXPECT_GE(look.icons.size(), 4) << where << ": two goals and the next pair";
             // The default phone has room for everything, and draws the board at the size of its design.
             if (std::string(shape.name) == "16:9") {
-                EXPECT_FLOAT_EQ(look.cellWidth, kBackgroundWidthInUnits * 65 / 800) << where;
+                const AssetClass& small = DescribeAssets(AssetsSizeLoaded::Small);
+                EXPECT_FLOAT_EQ(look.cellWidth, kBackgroundWidthInUnits * small.cellWidth / small.backgroundSize.x)
+                    << where;
             }
             Stop();
         }

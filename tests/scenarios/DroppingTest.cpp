@@ -20,8 +20,8 @@ TEST_F(Dropping, ReadsTheScreenOnlyOnceThePairStandsStill) {
     Start(OnPhone(SavedGame{.levelsWon = 3}));
     Me().StartLevel(4, {.board = OpenBoard()});
     const int before = Game().ScreenWalks();
-    Me().Drop(ColorGreen, ColorYellow, 5);
-    Me().Drop(ColorBlue, ColorPurple, 7);
+    Me().Drop(ColorGreen, ColorYellow, /*column=*/5);
+    Me().Drop(ColorBlue, ColorPurple, /*column=*/7);
     EXPECT_EQ(Game().ScreenWalks(), before) << "a frame of falling costs the harness a walk over the screen";
     EXPECT_EQ(Player::Model().GetMovesLeft(), 7);
 }
@@ -42,7 +42,7 @@ TEST_F(Dropping, APairThatStopsInTheAirIsAFault) {
     Start(options);
     Me().StartLevel(4, {.board = OpenBoard()});
     stopMidway = true;
-    EXPECT_THAT([this] { Me().Drop(ColorGreen, ColorYellow, 5); },
+    EXPECT_THAT([this] { Me().Drop(ColorGreen, ColorYellow, /*column=*/5); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("waited in vain for the landing")));
 }
 
