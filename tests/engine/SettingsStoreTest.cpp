@@ -114,6 +114,8 @@ TEST_F(SavedGame, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
 // A saved game that can only be read, say one copied from a disc or a backup that kept it so: the game reads it and
 // plays on, and says at once that nothing more will be kept, not only at the first save, where a box would be too late.
 TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStart) {
+    // The game has threads of its own, which a forked reader could find holding a lock: it starts anew instead.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Launch();
     Store().SetInt("coins", 5);
     Game().Frames();
