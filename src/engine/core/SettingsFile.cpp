@@ -77,14 +77,14 @@ SettingsStore::Values SettingsFile::Load() {
     }
     if (result != SQLITE_OK) {
         // What could not be read must not be overwritten with a first run's values.
-        m_database.reset();
         m_warning = "cannot use " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
-        LogError(m_warning);
     } else if (sqlite3_db_readonly(m_database.get(), "main") == 1) {
         // The progress so far plays on, and the player learns now, not at the next start, that no more is kept.
-        m_database.reset();
         m_warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(SQLITE_READONLY) +
                     "); progress will not be saved";
+    }
+    if (!m_warning.empty()) {
+        m_database.reset();
         LogError(m_warning);
     }
     return values;

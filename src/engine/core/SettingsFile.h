@@ -23,7 +23,7 @@ public:
     SettingsStore::Values Load();
     /// All of the keys, or none.
     bool Save(const SettingsStore::Values& values, const std::set<std::string>& keys);
-    /// Why progress will not be kept, when the file could not be opened; empty while it is kept.
+    /// Why progress will not be kept, when the file could not be read or can only be read; empty while it is kept.
     const std::string& GetWarning() const { return m_warning; }
 
 private:

@@ -41,7 +41,8 @@ public:
     /// Adds to an int, stopping at the type's limits, and returns the sum.
     int AddToInt(std::string_view key, int change);
 
-    /// Why progress will not be kept, when its file could not be opened; empty while it is kept, or with no file.
+    /// Why progress will not be kept, when its file could not be read or can only be read; empty while it is kept, or
+    /// with no file.
     std::string GetWarning() const;
 
     /// Writes what has changed. After a failure the changes are tried again with the next change, and at exit.
