@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "board/Objectives.h"
 #include "engine/scene/Scene.h"
@@ -93,12 +92,6 @@ std::optional<Rect> FindTarget(TutorialState step, const Harness& game) {
     return std::nullopt;
 }
 
-std::string Describe(Vec2 point) {
-    std::ostringstream text;
-    text << "(" << point.x << ", " << point.y << ")";
-    return text.str();
-}
-
 /// How far the finger may turn away from the straight way to the target: 60 degrees.
 constexpr float kCosineOfWidestAim = 0.5f;
 
@@ -109,9 +102,10 @@ std::vector<std::string> FindMisses(const Hand& hand, const Rect& target) {
     const float off = glm::length(nearest - hand.tip);
     const float depth = std::min({hand.tip.x - target.Left(), target.Right() - hand.tip.x, hand.tip.y - target.Bottom(),
                                   target.Top() - hand.tip.y});
-    const std::string where = " (the tip at " + Describe(hand.tip) + ", pointing " + Describe(hand.pointing) +
-                              ", the target from " + Describe(target.origin) + " to " +
-                              Describe(target.origin + target.size) + ")";
+    const std::string where = " (the tip at " + testing::PrintToString(hand.tip) + ", pointing " +
+                              testing::PrintToString(hand.pointing) + ", the target from " +
+                              testing::PrintToString(target.origin) + " to " +
+                              testing::PrintToString(target.origin + target.size) + ")";
     // A tip at the rim of the target touches it.
     const float rim = std::min(target.size.x, target.size.y) / 8;
     if (depth > rim) {

@@ -212,7 +212,7 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
     // the lesson is drawn in the board's layer, and its marks are carried into it.
     for (const Vec2 window : {Vec2{540, 960}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{1080, 1920}, Vec2{1600, 2560},
                               Vec2{1440, 3200}, Vec2{834, 1194}, Vec2{1200, 1920}}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        SCOPED_TRACE(testing::PrintToString(window));
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
         options.window = window;
         Start(options);
@@ -230,7 +230,7 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
 TEST_F(Lessons, TheBuyingLessonDimsTheWholeScreenAndKeepsItsInstructionClearOfThePauseButton) {
     for (const Vec2 window : {Vec2{540, 960}, Vec2{600, 800}, Vec2{450, 1000}, Vec2{834, 1194}, Vec2{800, 1280},
                               Vec2{1200, 1920}, Vec2{1440, 3200}}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        SCOPED_TRACE(testing::PrintToString(window));
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
         options.window = window;
         Start(options);
