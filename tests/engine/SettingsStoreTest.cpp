@@ -1,9 +1,12 @@
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 
 #include "engine/core/StartupError.h"
 #include "support/GameTest.h"
@@ -94,6 +97,8 @@ TEST_F(SavedGame, EachDamagedFileIsKeptAndTheGameStartsFresh) {
         std::ofstream(m_path) << rubbish;
         Launch();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(m_path + suffix)));
+        EXPECT_THAT(Store().GetWarnings(), ElementsAre("the saved game was damaged; it is kept as " + m_path + suffix +
+                                                       " and the game starts fresh"));
         EXPECT_EQ(Contents(m_path + suffix), rubbish);
         Store().SetInt("coins", 5);
         Game().Restart();
@@ -111,42 +116,114 @@ TEST_F(SavedGame, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
 }
 
-// A saved game that can only be read, say one copied from a disc or a backup that kept it so: the game reads it and
-// plays on, and says at once that nothing more will be kept, not only at the first save, where a box would be too late.
-TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStart) {
+/// Each file of a folder with its contents, to show that nothing was written there.
+std::map<std::string, std::string> Listing(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = Contents(entry.path());
+    }
+    return files;
+}
+
+// A saved game that can only be read: one copied from a disc or a backup that kept it so, or left in a folder made
+// read-only, where not even the index of its journal can be made. The game reads what it can and plays on, says at once
+// that nothing more will be kept, not only at the first save, where a box would be too late, and changes nothing there.
+TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStartAndLeftAsItWas) {
     // The game has threads of its own, which a forked reader could find holding a lock: it starts anew instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Launch();
-    Store().SetInt("coins", 5);
-    Game().Frames();
-    Stop();
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(m_path).parent_path();
-    fs::permissions(folder.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(folder, fs::perms::all);
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::others_read);
+    struct Case {
+        std::string name;
+        bool folderCanBeWritten;
+        bool damaged;
+        int coins;
+        std::string warning;
+    };
+    const auto cases = std::to_array<Case>({
+        {"store", true, false, 5, "cannot save progress to "},
+        {"folder", false, false, 5, "cannot save progress to "},
+        {"damaged", false, true, 0, "the saved progress was not loaded, and progress will not be saved"},
+    });
+    for (const Case& each : cases) {
+        m_path = TemporaryPath(each.name + "/game.db");
+        Launch();
+        Store().SetInt("coins", 5);
+        Game().Frames();
+        Stop();
+        if (each.damaged) {
+            std::ofstream(m_path) << std::string(5000, '?');
+        }
+        for (const auto& entry : fs::directory_iterator(fs::path(m_path).parent_path())) {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::others_read);
+        }
+        fs::permissions(fs::path(m_path).parent_path(), each.folderCanBeWritten
+                                                            ? fs::perms::all
+                                                            : fs::perms::owner_read | fs::perms::owner_exec |
+                                                                  fs::perms::others_read | fs::perms::others_exec);
     }
+    fs::permissions(TemporaryPath(""), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     // A game of its own to log to, with another store.
     Start({.storePath = TemporaryPath("elsewhere.db")});
-    const auto readsAndWarns = [this] {
-        // Permissions bind everyone but the administrator, who reads as somebody else here.
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-            std::exit(3);
-        }
-        const SettingsStore store{m_path};
-        if (store.GetInt("coins") != 5) {
-            std::exit(2);
-        }
-        std::exit(store.GetWarning().find("will not be saved") == std::string::npos ? 1 : 0);
-    };
-    EXPECT_EXIT(readsAndWarns(), testing::ExitedWithCode(0), "");
+    for (const Case& each : cases) {
+        const fs::path folder = TemporaryPath(each.name);
+        const auto readsWarnsAndLeavesAsItWas = [&] {
+            // Permissions bind everyone but the administrator, who reads as somebody else here.
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                std::exit(3);
+            }
+            const auto before = Listing(folder);
+            std::vector<std::string> warnings;
+            int coins = 0;
+            {
+                const SettingsStore store{(folder / "game.db").string()};
+                warnings = store.GetWarnings();
+                coins = store.GetInt("coins");
+            }
+            if (coins != each.coins) {
+                std::cerr << "read " << coins << " coins\n";
+                std::exit(2);
+            }
+            if (warnings.size() != 1 || warnings[0].find(each.warning) == std::string::npos) {
+                std::cerr << "warned " << testing::PrintToString(warnings) << "\n";
+                std::exit(1);
+            }
+            if (const auto after = Listing(folder); after != before) {
+                std::cerr << "wrote to the folder, which now holds";
+                for (const auto& [name, contents] : after) {
+                    std::cerr << " " << name << " of " << contents.size() << " bytes";
+                }
+                std::exit(4);
+            }
+            std::exit(0);
+        };
+        EXPECT_EXIT(readsWarnsAndLeavesAsItWas(), testing::ExitedWithCode(0), "") << each.name;
+        // Leaves nothing that the test's own clean-up could not remove.
+        fs::permissions(folder, fs::perms::owner_all);
+    }
 }
 
 TEST_F(SavedGame, ASecondCopyIsRefused) {
     Launch();
     EXPECT_THROW(SettingsStore{m_path}, StartupError);
+}
+
+// SDL shows its message box from a process forked from the game, which stays on screen when the game is ended under
+// it. Such a process holds nothing of the game's, and must not keep the next start out.
+TEST_F(SavedGame, AProcessForkedFromTheGameDoesNotKeepTheNextStartOut) {
+    int box[2];
+    ASSERT_EQ(pipe(box), 0);
+    auto game = std::make_unique<SettingsStore>(m_path);
+    const pid_t boxProcess = fork();
+    if (boxProcess == 0) {
+        close(box[1]);
+        char closed = 0;
+        _exit(static_cast<int>(read(box[0], &closed, 1)));
+    }
+    game.reset();
+    EXPECT_NO_THROW(SettingsStore{m_path});
+    close(box[1]);
+    waitpid(boxProcess, nullptr, 0);
 }
 
 }  // namespace

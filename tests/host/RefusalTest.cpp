@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "engine/core/SettingsFile.h"
 #include "host/desktop/Program.h"
@@ -11,7 +13,7 @@ namespace crumb {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
+using testing::FieldsAre;
 
 /// A first screen that plays one step, and then quits: a game that starts after all ends rather than waits.
 class OneStep : public Scene {
@@ -52,8 +54,8 @@ protected:
         std::ranges::transform(arguments, std::back_inserter(argv), &std::string::c_str);
         testing::internal::CaptureStderr();
         const int status = RunProgram({}, static_cast<int>(argv.size()), argv.data(), std::move(firstScene),
-                                      [this](const std::string& title, const std::string& text) {
-                                          boxes.emplace_back(title, text);
+                                      [this](BoxKind kind, const std::string& title, const std::string& text) {
+                                          boxes.emplace_back(kind, title, text);
                                           return std::string();
                                       });
         return {status, testing::internal::GetCapturedStderr()};
@@ -67,7 +69,7 @@ protected:
         value ? setenv(variable.c_str(), value, 1) : unsetenv(variable.c_str());
     }
 
-    std::vector<std::pair<std::string, std::string>> boxes;
+    std::vector<std::tuple<BoxKind, std::string, std::string>> boxes;
 
 private:
     std::map<std::string, std::optional<std::string>> m_environment;
@@ -113,23 +115,37 @@ TEST_F(Refusals, EachIsOneLineOnStandardErrorAndTheSameInABox) {
         EXPECT_EQ(status, EXIT_FAILURE);
         EXPECT_THAT(errors, testing::StartsWith(line));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
-        EXPECT_THAT(boxes, ElementsAre(Pair("Crumb Quest", testing::StartsWith(box)))) << line;
+        EXPECT_THAT(boxes, ElementsAre(FieldsAre(BoxKind::Refusal, "Crumb Quest", testing::StartsWith(box)))) << line;
     }
 }
 
-TEST_F(Refusals, AStoreThatCannotBeKeptIsToldInABoxBeforePlayGoesOn) {
+// A player started from the desktop sees neither standard error nor a reason for a first start, or for progress that
+// does not last.
+TEST_F(Refusals, WhatBecameOfTheSavedGameIsToldInABoxBeforePlayGoesOn) {
     std::ofstream(TemporaryPath("not a folder")) << "a file where the data folder should be";
-    std::vector<std::size_t> boxesBeforePlay;
-    const auto [status, errors] = Run("offscreen", {"--data-dir", TemporaryPath("not a folder")}, [&] {
-        return std::make_shared<OneStep>([&] { boxesBeforePlay.push_back(boxes.size()); });
-    });
-
-    const std::string warning = "annot use " + TemporaryPath("not a folder/crumb-quest.db") +
-                                " (unable to open database file); progress will not be saved";
-    EXPECT_EQ(status, EXIT_SUCCESS);
-    EXPECT_EQ(errors, "crumb-quest: c" + warning + "\n");
-    EXPECT_THAT(boxes, ElementsAre(Pair("Crumb Quest", "C" + warning)));
-    EXPECT_THAT(boxesBeforePlay, ElementsAre(1));
+    std::filesystem::create_directories(TemporaryPath("damaged"));
+    std::ofstream(TemporaryPath("damaged/crumb-quest.db")) << std::string(5000, '?');
+    struct Start {
+        std::string folder;
+        std::string warning;  ///< after its first letter, which the box writes as a capital
+    };
+    for (const auto& [folder, warning] : std::to_array<Start>({
+             {"not a folder", "annot use " + TemporaryPath("not a folder/crumb-quest.db") +
+                                  " (unable to open database file); progress will not be saved"},
+             {"damaged", "he saved game was damaged; it is kept as " + TemporaryPath("damaged/crumb-quest.db.damaged") +
+                             " and the game starts fresh"},
+         })) {
+        boxes.clear();
+        std::vector<std::size_t> boxesBeforePlay;
+        const auto [status, errors] = Run("offscreen", {"--data-dir", TemporaryPath(folder)}, [&] {
+            return std::make_shared<OneStep>([&] { boxesBeforePlay.push_back(boxes.size()); });
+        });
+        EXPECT_EQ(status, EXIT_SUCCESS);
+        EXPECT_THAT(errors, testing::EndsWith(warning + "\n"));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_THAT(boxes, ElementsAre(FieldsAre(BoxKind::Warning, "Crumb Quest", testing::EndsWith(warning))));
+        EXPECT_THAT(boxesBeforePlay, ElementsAre(1));
+    }
 }
 
 TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {
@@ -158,7 +174,7 @@ TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {
     SetEnvironment("DISPLAY", nullptr);
     SetEnvironment("WAYLAND_DISPLAY", nullptr);
     SetEnvironment("SDL_VIDEODRIVER", nullptr);
-    EXPECT_EQ(ShowMessageBox("Crumb Quest", "The assets are missing"), "");
+    EXPECT_EQ(ShowMessageBox(BoxKind::Refusal, "Crumb Quest", "The assets are missing"), "");
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
@@ -38,6 +43,60 @@ void Bind(sqlite3_stmt* statement, int index, const SettingsStore::Value& value)
     }
 }
 
+/// The lock files that this process holds. A record lock keeps out other processes only, and closing any descriptor of
+/// its file lets it go: the process must know its own without opening them again.
+class HeldLocks {
+public:
+    using Id = std::pair<dev_t, ino_t>;
+
+    static bool Holds(const std::string& path) {
+        struct stat file {};
+        const std::lock_guard guard(s_mutex);
+        return stat(path.c_str(), &file) == 0 && s_held.contains({file.st_dev, file.st_ino});
+    }
+
+    static void Add(int descriptor) {
+        struct stat file {};
+        if (fstat(descriptor, &file) == 0) {
+            const std::lock_guard guard(s_mutex);
+            s_held.insert({file.st_dev, file.st_ino});
+        }
+    }
+
+    static void Remove(int descriptor) {
+        struct stat file {};
+        if (fstat(descriptor, &file) == 0) {
+            const std::lock_guard guard(s_mutex);
+            s_held.erase({file.st_dev, file.st_ino});
+        }
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline std::set<Id> s_held;
+};
+
+std::optional<std::uintmax_t> SizeOf(const std::string& path) {
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(path, absent);
+    return absent ? std::nullopt : std::optional(size);
+}
+
+/// A file name as SQLite takes it with options, every byte that could mean something else written as %XX.
+std::string FileUri(const std::string& path, const char* options) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char byte : path) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (std::isalnum(code) || std::string_view("/-._~").find(byte) != std::string_view::npos) {
+            uri += byte;
+        } else {
+            uri += {'%', kHex[code >> 4], kHex[code & 0xF]};
+        }
+    }
+    return uri + "?" + options;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)), m_database(nullptr, sqlite3_close) {
@@ -48,45 +107,95 @@ SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)), m_databa
 
 SettingsFile::~SettingsFile() {
     m_database.reset();
-    if (m_lock >= 0) {
-        close(m_lock);
-    }
+    Unlock();
 }
 
-// Two copies of the game would each overwrite the other's progress from their own memory.
+// Two copies of the game would each overwrite the other's progress from their own memory. The lock is a record lock,
+// which a process forked from the game does not share: SDL shows its message box from one, and a box left on screen by
+// a game that has been ended must not keep the next start out.
 void SettingsFile::Lock() {
-    m_lock = open((m_path + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(m_lock);
-        throw StartupError("another copy of the game is using " + m_path);
+    const std::string path = m_path + ".lock";
+    const std::string refusal = "another copy of the game is using " + m_path;
+    if (HeldLocks::Holds(path)) {
+        throw StartupError(refusal);
+    }
+    m_madeLockFile = !SizeOf(path);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    m_lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (m_lock < 0) {
+        // Where the lock can only be read, so can the store. Reading, the game still keeps out a copy that would write.
+        m_madeLockFile = false;
+        m_lock = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        lock.l_type = F_RDLCK;
+    }
+    if (m_lock < 0) {
+        return;
+    }
+    if (fcntl(m_lock, F_SETLK, &lock) != 0 && (errno == EACCES || errno == EAGAIN)) {
+        close(std::exchange(m_lock, -1));
+        throw StartupError(refusal);
+    }
+    HeldLocks::Add(m_lock);
+}
+
+void SettingsFile::Unlock() {
+    if (m_lock >= 0) {
+        HeldLocks::Remove(m_lock);
+        close(std::exchange(m_lock, -1));
     }
 }
 
 SettingsStore::Values SettingsFile::Load() {
-    int result = Open();
-    if (result == SQLITE_OK && IsDamaged()) {
-        result = MoveAside() ? Open() : SQLITE_CORRUPT;
-    }
+    const std::string journal = m_path + "-wal";
+    const std::string index = m_path + "-shm";
+    const std::optional<std::uintmax_t> journalBefore = SizeOf(journal);
+    const bool indexBefore = SizeOf(index).has_value();
+    const bool stored = SizeOf(m_path).has_value();
+
     SettingsStore::Values values;
+    int result = ReadWritable(values);
+    bool readable = result == SQLITE_OK;
+    if (readable && sqlite3_db_readonly(m_database.get(), "main") == 1) {
+        result = SQLITE_READONLY;
+    } else if (!readable && stored && journalBefore.value_or(0) == 0) {
+        // Where nothing can be written beside the file, not even the index that its journal needs (a folder that can
+        // only be read, a full disk), the file can still be read as it stands. A journal with progress in it would
+        // need that index, and is not passed over.
+        values.clear();
+        readable = ReadUnchanged(values) == SQLITE_OK;
+    }
     if (result == SQLITE_OK) {
-        // A store that can only be read refuses these, and is told of below.
-        Execute("PRAGMA journal_mode = WAL");
-        Execute("PRAGMA synchronous = NORMAL");
-        Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
-        result = ReadAll(values);
+        return values;
     }
-    if (result != SQLITE_OK) {
-        // What could not be read must not be overwritten with a first run's values.
-        m_warning = "cannot use " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
-    } else if (sqlite3_db_readonly(m_database.get(), "main") == 1) {
+
+    std::string warning;
+    if (readable) {
         // The progress so far plays on, and the player learns now, not at the next start, that no more is kept.
-        m_warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(SQLITE_READONLY) +
-                    "); progress will not be saved";
+        warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
+    } else {
+        // What could not be read must not be overwritten with a first run's values.
+        values.clear();
+        warning = "cannot use " + m_path + " (" + sqlite3_errstr(result) + "); " +
+                  (stored ? "the saved progress was not loaded, and progress will not be saved"
+                          : "progress will not be saved");
     }
-    if (!m_warning.empty()) {
-        m_database.reset();
-        LogError(m_warning);
+    m_database.reset();
+    // A game that keeps nothing leaves nothing of its own beside the file either.
+    std::error_code leftAsItIs;
+    if (!indexBefore) {
+        std::filesystem::remove(index, leftAsItIs);
     }
+    if (!journalBefore && SizeOf(journal) == 0) {
+        std::filesystem::remove(journal, leftAsItIs);
+    }
+    if (m_madeLockFile) {
+        Unlock();
+        std::filesystem::remove(m_path + ".lock", leftAsItIs);
+    }
+    LogError(warning);
+    m_warnings.push_back(std::move(warning));
     return values;
 }
 
@@ -107,6 +216,33 @@ int SettingsFile::Open() {
     const int result = sqlite3_open(m_path.c_str(), &database);
     m_database.reset(database);
     return result;
+}
+
+int SettingsFile::ReadWritable(SettingsStore::Values& values) {
+    int result = Open();
+    if (result == SQLITE_OK && IsDamaged()) {
+        result = MoveAside() ? Open() : SQLITE_CORRUPT;
+    }
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    // A store that can only be read refuses these, and is told of in its reading.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    return ReadAll(values);
+}
+
+// SQLite reads a file that it is told will not change without its journal's index, and writes nothing.
+int SettingsFile::ReadUnchanged(SettingsStore::Values& values) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(FileUri(m_path, "immutable=1").c_str(), &database,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    m_database.reset(database);
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    return IsDamaged() ? SQLITE_CORRUPT : ReadAll(values);
 }
 
 int SettingsFile::ReadAll(SettingsStore::Values& values) {
@@ -178,7 +314,9 @@ bool SettingsFile::MoveAside() {
     for (const char* journal : {"-wal", "-shm"}) {
         std::filesystem::rename(m_path + journal, aside + journal, error);
     }
-    LogError("the saved game was damaged; it is kept as " + aside + " and the game starts fresh");
+    std::string note = "the saved game was damaged; it is kept as " + aside + " and the game starts fresh";
+    LogError(note);
+    m_warnings.push_back(std::move(note));
     return true;
 }
 

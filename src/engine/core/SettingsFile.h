@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/SettingsStore.h"
 
@@ -19,17 +20,23 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    /// A damaged file is moved aside, and a fresh one started.
+    /// A damaged file is moved aside, and a fresh one started. A file that cannot be written beside is read as it is.
     SettingsStore::Values Load();
     /// All of the keys, or none.
     bool Save(const SettingsStore::Values& values, const std::set<std::string>& keys);
-    /// Why progress will not be kept, when the file could not be read or can only be read; empty while it is kept.
-    const std::string& GetWarning() const { return m_warning; }
+    /// What the player should know of the saved game: that a damaged one was kept aside, and why progress will not be
+    /// kept, when the file could not be read or can only be read. Empty while all is well.
+    const std::vector<std::string>& GetWarnings() const { return m_warnings; }
 
 private:
     void Lock();
+    void Unlock();
     /// These return SQLite's result code.
     int Open();
+    /// Opens the file to be written, moving a damaged one aside, and reads it.
+    int ReadWritable(SettingsStore::Values& values);
+    /// Reads the file as it stands, where nothing can be written beside it.
+    int ReadUnchanged(SettingsStore::Values& values);
     int ReadAll(SettingsStore::Values& values);
     int WriteAll(const SettingsStore::Values& values, const std::set<std::string>& keys);
     int Execute(const char* sql);
@@ -37,8 +44,9 @@ private:
     bool MoveAside();
 
     std::string m_path;
-    std::string m_warning;
+    std::vector<std::string> m_warnings;
     int m_lock = -1;
+    bool m_madeLockFile = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };
 

@@ -12,8 +12,8 @@ SettingsStore::SettingsStore(const std::string& path) {
     }
 }
 
-std::string SettingsStore::GetWarning() const {
-    return m_file ? m_file->GetWarning() : "";
+std::vector<std::string> SettingsStore::GetWarnings() const {
+    return m_file ? m_file->GetWarnings() : std::vector<std::string>();
 }
 
 SettingsStore::~SettingsStore() {

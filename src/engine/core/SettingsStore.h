@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace crumb {
 
@@ -41,9 +42,9 @@ public:
     /// Adds to an int, stopping at the type's limits, and returns the sum.
     int AddToInt(std::string_view key, int change);
 
-    /// Why progress will not be kept, when its file could not be read or can only be read; empty while it is kept, or
-    /// with no file.
-    std::string GetWarning() const;
+    /// What the player should know of the saved game: that a damaged one was kept aside, and why progress will not be
+    /// kept, when its file could not be read or can only be read. Empty while all is well, or with no file.
+    std::vector<std::string> GetWarnings() const;
 
     /// Writes what has changed. After a failure the changes are tried again with the next change, and at exit.
     void Commit();

@@ -77,12 +77,9 @@ DesktopHost::DesktopHost(const BuildSettings& build, const Options& options, con
 }
 
 std::vector<std::string> DesktopHost::GetStartWarnings() {
-    // Started from the desktop, a player would otherwise learn only at the next start that nothing was kept.
-    std::vector<std::string> warnings;
-    if (std::string store = m_engine.GetStore().GetWarning(); !store.empty()) {
-        warnings.push_back(std::move(store));
-    }
-    return warnings;
+    // Started from the desktop, a player would otherwise see a first start with no reason, or learn only at the next
+    // start that nothing was kept.
+    return m_engine.GetStore().GetWarnings();
 }
 
 void DesktopHost::Run() {

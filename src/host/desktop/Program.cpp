@@ -29,8 +29,9 @@ std::string AsSentence(std::string text) {
 
 }  // namespace
 
-std::string ShowMessageBox(const std::string& title, const std::string& text) {
-    if (!CanShowBoxes() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) {
+std::string ShowMessageBox(BoxKind kind, const std::string& title, const std::string& text) {
+    const Uint32 icon = kind == BoxKind::Refusal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    if (!CanShowBoxes() || SDL_ShowSimpleMessageBox(icon, title.c_str(), text.c_str(), nullptr) == 0) {
         return "";
     }
     const std::string reason = SDL_GetError();
@@ -47,8 +48,8 @@ int RunProgram(const BuildSettings& build, int argc, const char* const* argv, Ga
                const ShowBox& showBox) {
     const std::string program = ProgramName(build);
     // A player who sees neither the box nor standard error would not know what went wrong.
-    const auto show = [&](const std::string& line) {
-        if (const std::string trouble = showBox("Crumb Quest", AsSentence(line)); !trouble.empty()) {
+    const auto show = [&](BoxKind kind, const std::string& line) {
+        if (const std::string trouble = showBox(kind, "Crumb Quest", AsSentence(line)); !trouble.empty()) {
             std::cerr << program << ": cannot show this in a message box (" << trouble << ")\n";
         }
     };
@@ -60,13 +61,13 @@ int RunProgram(const BuildSettings& build, int argc, const char* const* argv, Ga
             DesktopHost host(build, std::get<Options>(request), FindAssetFolder(), std::move(firstScene));
             // The host has written each on standard error already.
             for (const std::string& warning : host.GetStartWarnings()) {
-                show(warning);
+                show(BoxKind::Warning, warning);
             }
             host.Run();
         }
     } catch (const StartupError& error) {
         std::cerr << program << ": " << error.what() << '\n';
-        show(error.what());
+        show(BoxKind::Refusal, error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -7,13 +7,16 @@
 
 namespace crumb {
 
+/// A refusal to start, or a warning after which the game plays on.
+enum class BoxKind { Refusal, Warning };
+
 /// Tells a player who may have started the game from the desktop, where no terminal shows standard error, why it will
 /// not start, or what it cannot do though it plays on. Returns why the box could not be shown; nothing when it was, or
 /// when there is no display for it.
-using ShowBox = std::function<std::string(const std::string& title, const std::string& text)>;
+using ShowBox = std::function<std::string(BoxKind kind, const std::string& title, const std::string& text)>;
 
 /// A message box that waits for the player to close it, or nothing when there is no display to show it on.
-std::string ShowMessageBox(const std::string& title, const std::string& text);
+std::string ShowMessageBox(BoxKind kind, const std::string& title, const std::string& text);
 
 /// A display is named and the game was not asked to run without a window.
 bool CanShowBoxes();
