@@ -37,6 +37,9 @@ UnlocksScreenViewController::UnlocksScreenViewController() {
     AddForestBackground(*this);
     m_darkBackground = AddDimmer(*this, /*z=*/2);
     m_darkBackground->SetVisible(false);
+    // While it dims the screen for the neon offer, which stands in front of it, it takes every touch: the arrows and
+    // anything else behind it would otherwise still hear one.
+    m_darkBackground->ListenToTouches({.swallows = true, .began = [this](const Touch&) { return IsOfferOpen(); }});
     m_pages = AddChild(Node::create());
 
     const float top = AddTitleRow();

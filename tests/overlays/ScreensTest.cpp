@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -191,6 +192,20 @@ protected:
         return Game().FindPicture("SelectSquare.png")->GetPosition() == Game().FindPicture(picture)->GetPosition();
     }
     static int Chosen() { return Store().GetInt(keys::kFoodStyleSelected); }
+    /// 1 while the helpers show, 2 while the styles do, and 0 on the way between them.
+    int Page() {
+        const Label* caption = Game().FindText("Food styles");
+        if (!caption) {
+            return 1;
+        }
+        return std::abs(caption->GetScreenBox().Center().x - VisibleArea().Center().x) < 1 ? 2 : 0;
+    }
+    /// Long enough for the pages to turn.
+    void TapTheArrow() {
+        Game().TapPicture("arrow.png");
+        Game().Seconds(1.2f);
+    }
+    bool OfferShows() { return Game().FindText("500") != nullptr; }
 };
 
 TEST_F(Unlocks, TheFirstPageShowsWhatIsEarnedAndComesBackWhereItWas) {
@@ -246,6 +261,73 @@ TEST_F(Unlocks, NeonIsBoughtWithOneStrokeAndChosenWithTheNext) {
         confirm();
         EXPECT_EQ(Chosen(), 4);
     }
+}
+
+TEST_F(Unlocks, WhileTheNeonOfferIsOpenNothingBehindItAnswers) {
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{720, 1600}, Vec2{1440, 3200}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Launch({.window = window});
+        Store().SetInt(keys::kCoins, 700);
+        Store().SetInt(keys::kFoodStyleSelected, 2);
+        Store().SetBool(keys::kOutlinedFood, true);
+        OpenStyles();
+
+        // Opened on the styles' page, by a tap.
+        Game().TapPicture("NeonCollection.png");
+        for (const char* style :
+             {"DefaultCollection.png", "OutlineCollection.png", "ConceptCollection.png", "NeonCollection.png"}) {
+            // The backmost: the offer shows neon's picture too.
+            Game().Tap(*Game().FindPictures(style).at(0));
+        }
+        TapTheArrow();
+        Type({Key::Left, Key::Up});
+        Game().Seconds(1.2f);
+        EXPECT_EQ(Page(), 2);
+        EXPECT_EQ(Chosen(), 2);
+        ASSERT_TRUE(OfferShows());
+        Game().TapPicture("XButtonNormal.png");
+        EXPECT_FALSE(OfferShows());
+
+        // Opened on the helpers' page, by the keys that had focused neon on the other.
+        Type({Key::Down, Key::Down, Key::Down, Key::Left});
+        Game().Seconds(1.2f);
+        ASSERT_EQ(Page(), 1);
+        Type({Key::Enter});
+        ASSERT_TRUE(OfferShows());
+        TapTheArrow();
+        Type({Key::Right});
+        Game().Seconds(1.2f);
+        EXPECT_EQ(Page(), 1);
+
+        Game().TapText("500");
+        EXPECT_TRUE(Store().GetBool(keys::kNeonFood));
+        EXPECT_FALSE(OfferShows());
+        TapTheArrow();
+        EXPECT_EQ(Page(), 2);
+        TapTheArrow();
+        EXPECT_EQ(Page(), 1);
+    }
+}
+
+TEST_F(Unlocks, WhileTheNeonOfferIsOpenAControllerTurnsNoPage) {
+    Launch(kComputer);
+    Store().SetInt(keys::kCoins, 700);
+    OpenStyles();
+    Press({commands::kDown, commands::kDown, commands::kDown, commands::kRotate});
+    ASSERT_TRUE(OfferShows());
+    Press({commands::kLeft, commands::kUp});
+    TapTheArrow();
+    EXPECT_EQ(Page(), 2);
+
+    Press({commands::kRotate});
+    EXPECT_TRUE(Store().GetBool(keys::kNeonFood));
+    Press({commands::kRotate});
+    EXPECT_EQ(Chosen(), 4) << "the focus stayed on neon";
+    Press({commands::kLeft});
+    Game().Seconds(1.2f);
+    EXPECT_EQ(Page(), 1);
+    TapTheArrow();
+    EXPECT_EQ(Page(), 2);
 }
 
 TEST_F(Unlocks, BackClosesTheNeonOfferFirstAndThenTheScreen) {
