@@ -19,6 +19,33 @@ const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen ";
 /// Where xfonts-base puts the fonts that SDL draws its message box in. The display servers of the tests that look for a
 /// box have only these, so that fonts that came with something else cannot hide their absence.
 const std::string kBoxFonts = "-fp /usr/share/fonts/X11/misc,built-ins";
+/// What the display tests' scripts wait with. Each wait has a limit, and says what it waited for in vain, so that a
+/// game that never shows a window fails with a reason instead of hanging.
+const std::string kWaits = R"(
+    # within SECONDS WHAT COMMAND...: runs the command until it succeeds, or fails when the time is up.
+    within() {
+        seconds=$1
+        what=$2
+        shift 2
+        tries=$((seconds * 10))
+        until "$@"; do
+            tries=$((tries - 1))
+            if [ $tries -le 0 ]; then
+                echo "waited $seconds s in vain for $what" >&2
+                return 1
+            fi
+            sleep 0.1
+        done
+    }
+    # The game's window, visible, in $window.
+    shown() { window=$(xdotool search --onlyvisible --name 'Crumb Quest' | head -1); [ -n "$window" ]; }
+    # The box, which has the game's title and, unlike the game's window, no class, in $box once it can take keys.
+    boxed() {
+        box=$(xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }' | head -1)
+        [ -n "$box" ] && xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
+    }
+    running() { kill -0 "$1" 2>/dev/null; }
+)";
 
 /// The real programs, started with nothing in their environment but a home of their own.
 class LongPrograms : public GameTest {
@@ -29,8 +56,9 @@ protected:
         std::vector<std::string> errors;
     };
 
-    Outcome Run(const std::string& settings, const std::string& program, const std::string& options = "") {
-        return RunInShell(CommandFor(settings, program, options));
+    Outcome Run(const std::string& settings, const std::string& program, const std::string& options = "",
+                int seconds = kSecondsToRun) {
+        return RunInShell(CommandFor(settings, program, options, seconds));
     }
 
     /// Sends SIGTERM once the program has logged its launch.
@@ -63,7 +91,9 @@ protected:
             kill $server
             wait $server
             exit $status)";
-        return Run("PATH=\"$PATH\"", "sh", "display.sh '" + server + "' " + command);
+        // Long enough for the waits of the script that it runs, which each have their own limit.
+        constexpr int kSecondsOnDisplay = 180;
+        return Run("PATH=\"$PATH\"", "sh", "display.sh '" + server + "' " + command, kSecondsOnDisplay);
     }
 
     struct Refusal {
@@ -75,17 +105,17 @@ protected:
     Refusal Refuse(const std::string& server, const std::string& program, const std::string& options) {
         // The box has the game's title and, unlike the game's window, no class. Keys sent before it is viewable would
         // go nowhere.
-        std::ofstream(TemporaryPath("refuse.sh")) << R"(
+        std::ofstream(TemporaryPath("refuse.sh")) << kWaits << R"(
             # A program that starts after all, without a box, is ended rather than waited for.
             timeout -s KILL 60 "$@" >/dev/null 2>told &
-            box() { xwininfo -root -tree | awk '/"Crumb Quest": \(\)/ { print $1 }'; }
-            viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-            until box=$(box); [ -n "$box" ] && viewable "$box" || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
-            if [ -n "$box" ]; then
+            game=$!
+            boxedOrEnded() { boxed || ! running $game; }
+            within 70 "a box or the end of the program" boxedOrEnded
+            if boxed; then
                 echo "a box"
                 xdotool windowfocus "$box" key Return
             fi
-            wait $!
+            wait $game
             echo "ended with $?")";
         const Outcome outcome = RunOnDisplay(server, "sh refuse.sh '" + program + "' " + options);
         EXPECT_THAT(outcome.errors, testing::IsEmpty());
@@ -102,9 +132,13 @@ protected:
     }
 
 private:
-    std::string CommandFor(const std::string& settings, const std::string& program, const std::string& options) {
+    static constexpr int kSecondsToRun = 60;
+
+    std::string CommandFor(const std::string& settings, const std::string& program, const std::string& options,
+                           int seconds = kSecondsToRun) {
         return R"(env -i HOME="$PWD" XDG_RUNTIME_DIR="$PWD" SDL_AUDIODRIVER=dummy )" + settings +
-               " timeout --foreground -s KILL 60 '" + program + "' " + options + " >output 2>errors";
+               " timeout --foreground -s KILL " + std::to_string(seconds) + " '" + program + "' " + options +
+               " >output 2>errors";
     }
 
     Outcome RunInShell(const std::string& command) {
@@ -158,6 +192,67 @@ TEST_F(LongPrograms, WhereTheBoxCannotShowStandardErrorSaysSoAndNothingWaits) {
                 ElementsAre(HasSubstr("--nonsense"), HasSubstr("crumb-quest: cannot show this in a message box (")));
 }
 
+// A game ended while its start's warning shows, say by closing its terminal, leaves the box on screen: SDL shows it
+// from a process of its own. The next start on the same folder is not refused for it.
+TEST_F(LongPrograms, ABoxLeftOnScreenByAnEndedGameKeepsNoLaterStartOut) {
+    fs::create_directories(TemporaryPath("data"));
+    std::ofstream(TemporaryPath("data/crumb-quest.db")) << std::string(5000, '?');
+    std::ofstream(TemporaryPath("hang-up.sh")) << kWaits << R"(
+        "$1" --window 360x640 --data-dir data >/dev/null 2>/dev/null &
+        game=$!
+        within 60 "the damaged game's box" boxed || exit 1
+        echo "a box"
+        kill -HUP $game
+        wait $game 2>/dev/null
+        echo "the game ended with $?"
+        boxed && echo "its box stays"
+        "$1" --window 360x640 --data-dir data >next-output 2>next-errors &
+        game=$!
+        started() { grep -qs Enum next-output || ! running $game; }
+        within 60 "the next start" started
+        kill $game
+        wait $game
+        echo "the next start ended with $?"
+        xdotool windowfocus "$box" key Return)";
+    const Outcome outcome = RunOnDisplay(kBoxFonts, "sh hang-up.sh '" + kProgram + "'");
+    EXPECT_THAT(outcome.output,
+                ElementsAre("a box", "the game ended with 129", "its box stays", "the next start ended with 0"));
+    EXPECT_THAT(outcome.errors, testing::IsEmpty());
+    EXPECT_THAT(ReadLines("next-errors"), testing::IsEmpty());
+}
+
+// Where not even the index of the saved game's journal can be made, the game reads what was saved, says that no more
+// will be, and writes nothing.
+TEST_F(LongPrograms, OnADiskThatIsFullAtTheStartTheSavedGameIsReadAndLeftAsItWas) {
+    // A small disk of its own, which a player without the administrator's rights can mount in a namespace of their own.
+    if (Run("", "unshare", "--map-root-user --mount true").status != 0) {
+        GTEST_SKIP() << "this system lets no one mount a disk of their own";
+    }
+    Start({.storePath = TemporaryPath("saved/crumb-quest.db")});
+    Store().SetInt(keys::kCoins, 777);
+    Game().Frames();
+    Stop();
+    std::ofstream(TemporaryPath("full.sh")) << R"(
+        mkdir full
+        mount -t tmpfs -o size=1m none full || exit 1
+        cp saved/crumb-quest.db full/
+        dd if=/dev/zero of=full/filling bs=4k 2>/dev/null
+        SDL_VIDEODRIVER=offscreen "$1" --window 360x640 --data-dir full >game-output 2>game-errors &
+        until grep -qs Enum game-output || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+        sleep 0.5
+        kill $!
+        wait $!
+        echo "the game ended with $?"
+        ls full
+        cmp -s full/crumb-quest.db saved/crumb-quest.db && echo "the saved game is as it was")";
+    const Outcome outcome = Run("PATH=\"$PATH\"", "unshare", "--map-root-user --mount sh full.sh '" + kProgram + "'");
+    EXPECT_THAT(outcome.output,
+                ElementsAre("the game ended with 0", "crumb-quest.db", "filling", "the saved game is as it was"));
+    EXPECT_THAT(ReadLines("game-errors"),
+                ElementsAre("crumb-quest: cannot save progress to full/crumb-quest.db (disk I/O error); progress will "
+                            "not be saved"));
+}
+
 TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {
     const Outcome outcome = RunAndEnd(kOffscreen + "SDL_AUDIODRIVER=none", kProgram, "--window 360x640");
     EXPECT_EQ(outcome.status, 0);
@@ -169,14 +264,20 @@ TEST_F(LongPrograms, WithoutSoundItWarnsOnceAndPlaysUntilItIsTerminated) {
 TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
     // Enter answers the consent question, Play and Start; the click is where the map has level 1. Either is harmless on
     // the other screens, so repeating both gets there however slow the machine is.
-    std::ofstream(TemporaryPath("play.sh")) << R"(
+    std::ofstream(TemporaryPath("play.sh")) << kWaits << R"(
         "$1" --window 540x960 --data-dir data &
-        window=$(xdotool search --sync --onlyvisible --name 'Crumb Quest')
-        until grep -aqs WasLastInGameScreen data/* || ! kill -0 $!; do
-            xdotool windowfocus "$window" key Return sleep 0.2 mousemove --window "$window" 479 759 click 1 sleep 0.2
-        done
-        kill $!
-        wait $!)";
+        game=$!
+        within 60 "the game's window" shown || exit 1
+        playing() {
+            grep -aqs WasLastInGameScreen data/* || ! running $game ||
+                { xdotool windowfocus "$window" key Return sleep 0.2 mousemove --window "$window" 479 759 click 1 \
+                      sleep 0.2; false; }
+        }
+        within 120 "level 1" playing
+        waited=$?
+        kill $game
+        wait $game
+        exit $waited)";
     const Outcome outcome = RunOnDisplay("", "sh play.sh '" + kProgram + "'");
     EXPECT_EQ(outcome.status, 0);
 
@@ -188,10 +289,10 @@ TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
 
 TEST_F(LongPrograms, FullScreenTheWindowTakesTheScreenWhateverSizeTheGameIsLaidOutFor) {
     // Without a window manager a window keeps the size that it was made with, whatever SDL takes it for.
-    std::ofstream(TemporaryPath("measure.sh")) << R"(
+    std::ofstream(TemporaryPath("measure.sh")) << kWaits << R"(
         "$1" --fullscreen --window 540x960 --data-dir data >/dev/null 2>&1 &
-        window=$(xdotool search --sync --onlyvisible --name 'Crumb Quest' | head -1)
-        xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "a window of " w "x" h }'
+        within 60 "the game's window" shown &&
+            xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print "a window of " w "x" h }'
         kill $!
         wait $!)";
     const Outcome outcome = RunOnDisplay("", "sh measure.sh '" + kProgram + "'");
