@@ -89,10 +89,11 @@ void GameViewController::SetUpHud() {
 
 void GameViewController::SetUpLesson(const PlayerSide& player) {
     TutorialManager& tutorial = player.Tutorial();
-    // On a tablet the pause button may hang into the instruction's row; beside the board it leaves the row free.
+    // On a tablet the pause button may hang into the instruction's row, and the instruction then stands under it,
+    // clear of it even as it pulses; beside the board the button leaves the row free.
     const Vec2 cell = player.CellPosition(kInstructionRow, kMiddleColumn);
     const bool overBoard = m_topButtons.StandsOverBoard(PlayfieldBox());
-    const float underPause = OnBoard({0, m_pauseButton->Y() - 0.9f * m_pauseButton->Height()}).y;
+    const float underPause = OnBoard({0, m_pauseButton->GetScreenBox().Bottom()}).y - tutorial.GetInstructionReach();
     tutorial.SetupTutorialUi({cell.x, overBoard ? std::min(cell.y, underPause) : cell.y});
     tutorial.CreateTutorialButtons();
     tutorial.ResetScale(/*countCycle=*/false);

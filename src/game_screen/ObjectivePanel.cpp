@@ -34,7 +34,7 @@ void FitAround(Sprite& badge, const Label& counter) {
 Ref<Node> MakeIcon(const ObjectiveInfo& objective) {
     if (objective.icon) {
         Ref<Sprite> icon = Sprite::create(objective.icon);
-        SetCellPicture(*icon, objective.icon);
+        SetCellPicture(*icon, icon->GetPictureName());
         return icon;
     }
     if (objective.kind == ObjectiveScore) {

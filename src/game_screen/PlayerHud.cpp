@@ -14,7 +14,7 @@ Sprite* AddParked(Node& screen, const char* picture) {
 
 Sprite* AddPreview(Node& screen, QuadColors color) {
     Sprite* preview = AddParked(screen, FoodIcon(color));
-    SetCellPicture(*preview, FoodIcon(color));
+    SetCellPicture(*preview, preview->GetPictureName());
     return preview;
 }
 

@@ -5,6 +5,7 @@
 #include "board/BoardLayer.h"
 #include "board/GameModel.h"
 #include "engine/Engine.h"
+#include "engine/platform/Graphics.h"
 #include "play/TutorialManager.h"
 
 namespace crumb {
@@ -18,6 +19,7 @@ constexpr float kHandDrift = 1.5f;
 constexpr float kHandDrop = 3;
 constexpr float kGhostDrop = 2.5f;
 constexpr int kGhostRestFrames = 50;
+constexpr int kInstructionLines = 2;
 
 bool IsComment(TutorialState state) {
     return state >= LineWarning && state <= MovesComment;
@@ -38,6 +40,12 @@ void TutorialManager::ResetScale(bool countCycle) {
         m_instructionLabel->SetScale(1);
         ResetHandSprite(countCycle);
     }
+}
+
+float TutorialManager::GetInstructionReach() const {
+    // The text grows through the first half of the hand's cycle and shrinks back through the second.
+    const float largest = 1 + kLabelPulsePerSecond * (m_handPeriod / 2) / kHandUnitsPerSecond;
+    return kInstructionLines * m_instructionLabel->GetFontSize() * TextStyle::kLineHeight * largest / 2;
 }
 
 void TutorialManager::Tick(float dt) {

@@ -39,6 +39,9 @@ public:
     void SetHandPositionForHowToBuy(float x, float y) { m_howToBuyHandPosition = {x, y}; }
     void SetMenuPromptNode(Node* prompt, Node* gameOverLabel);
     void SetupTutorialUi(Vec2 position);
+    /// How far the instruction reaches above its middle at the height of its pulse, with as many lines as a text of
+    /// the lessons and the helper modes has at most.
+    float GetInstructionReach() const;
     void CreateTutorialButtons();
 
     // Starting, stepping and ending.

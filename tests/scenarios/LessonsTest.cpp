@@ -226,10 +226,10 @@ TEST_F(Lessons, TheBuyingLessonsHandPointsAtWhatItAsksToBePressed) {
 
 // The lesson is drawn in the board's layer, which a screen without room for the pause button shrinks; it still dims
 // the whole screen, and its instruction stands as high as it may: in the top row, or just under the pause button where
-// that hangs into the row.
+// that hangs into the row. The instruction pulses, and is clear of the button at its largest too.
 TEST_F(Lessons, TheBuyingLessonDimsTheWholeScreenAndKeepsItsInstructionClearOfThePauseButton) {
-    for (const Vec2 window : {Vec2{540, 960}, Vec2{600, 800}, Vec2{450, 1000}, Vec2{834, 1194}, Vec2{800, 1280},
-                              Vec2{1200, 1920}, Vec2{1440, 3200}}) {
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{600, 800}, Vec2{450, 1000}, Vec2{700, 1000}, Vec2{834, 1194},
+                              Vec2{800, 1280}, Vec2{1200, 1920}, Vec2{1440, 3200}}) {
         SCOPED_TRACE(testing::PrintToString(window));
         HarnessOptions options = OnPhone(SavedGame{.levelsWon = 8, .lessonsDone = false});
         options.window = window;
@@ -245,14 +245,28 @@ TEST_F(Lessons, TheBuyingLessonDimsTheWholeScreenAndKeepsItsInstructionClearOfTh
         EXPECT_TRUE(Holds(dimmed, VisibleArea()));
         EXPECT_LT(glm::distance(dimmed.size, dimmer->GetContentSize()), 0.5f);
 
+        // A pulse lasts as long as one of the hand's presses, well under two seconds.
+        Rect largest = instruction->GetScreenBox();
+        for (int frame = 0; frame < 120; ++frame) {
+            Game().Frames();
+            if (instruction->GetScreenBox().Top() > largest.Top()) {
+                largest = instruction->GetScreenBox();
+            }
+        }
         const Rect pause = pauseButton->GetScreenBox();
-        const Rect shown = instruction->GetScreenBox();
-        const float topRow =
-            Player::Model().GetQuad(kRowCount - 2, kMiddleColumn)->GetSprite()->GetScreenBox().Center().y;
-        EXPECT_TRUE(std::abs(shown.Center().y - topRow) < 1 ||
-                    std::abs(shown.Top() - pause.Bottom()) < pause.size.y / 4)
-            << "the instruction from " << shown.Bottom() << " to " << shown.Top() << ", the top row at " << topRow
-            << ", the pause button from " << pause.Bottom();
+        const auto topCell = [](int column) {
+            return Player::Model().GetQuad(kRowCount - 2, column)->GetSprite()->GetScreenBox();
+        };
+        const float topRow = topCell(kMiddleColumn).Center().y;
+        const bool overBoard = pause.Left() < topCell(kColumnCount - 2).Right();
+        const bool inTopRow = std::abs(largest.Center().y - topRow) < 1;
+        // Over the board the instruction stays wholly under the button; beside the board it keeps the top row.
+        const bool under = largest.Top() <= pause.Bottom() + kTouch;
+        const bool justUnder = under && largest.Top() > pause.Bottom() - 1;
+        EXPECT_TRUE(overBoard ? (inTopRow && under) || justUnder : inTopRow)
+            << "the instruction at its largest from " << largest.Bottom() << " to " << largest.Top()
+            << ", the top row at " << topRow << ", the pause button from " << pause.Bottom();
+        EXPECT_FALSE(Overlap(largest, pause));
         Stop();
     }
 }
