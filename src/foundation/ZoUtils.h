@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     static std::vector<std::string> GetLanguageCodes();
     /// Those, and the other codes by which devices name them, such as nb for Norwegian.
     static bool SpeaksLanguage(std::string_view code);
+    /// The code that a locale's name begins with, such as pt in pt_BR.UTF-8 or pt-BR, in either case; none when the
+    /// game does not speak that language.
+    static std::optional<std::string> SpokenLanguageOf(std::string_view locale);
     /// English for a language that the game does not speak.
     static Language GetLanguage();
     static std::string GetLocalizedString(const std::string& key, float& sizeMultiplier);

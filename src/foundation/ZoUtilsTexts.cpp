@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -89,6 +90,13 @@ std::vector<std::string> ZoUtils::GetLanguageCodes() {
 
 bool ZoUtils::SpeaksLanguage(std::string_view code) {
     return std::ranges::find(kLanguages, code, &LanguageEntry::code) != kLanguages.end();
+}
+
+std::optional<std::string> ZoUtils::SpokenLanguageOf(std::string_view locale) {
+    // Past the language come the region, the encoding and the variant; LANGUAGE lists several, split by colons.
+    std::string code(locale.substr(0, locale.find_first_of("_-.@:")));
+    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return SpeaksLanguage(code) ? std::optional(code) : std::nullopt;
 }
 
 Language ZoUtils::GetLanguage() {

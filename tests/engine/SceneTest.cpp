@@ -166,6 +166,19 @@ TEST_F(Scenes, DrawsByGlobalZThenTreeOrderAndSkipsWhatCannotBeSeen) {
         ElementsAre("not lifted with its parent", "behind its parent", "parent", "tied, added later", "lifted"));
 }
 
+TEST_F(Scenes, ALabelShowsAsWideAsItsTextWithoutTheSpacesThatEndItsLines) {
+    // What shows, and the same text without the spaces that show nothing.
+    const std::pair<std::string, std::string> cases[] = {
+        {"P1 CONTROLS   ", "P1 CONTROLS"},
+        {"  leading", "  leading"},
+        {"a long line    \nshort", "a long line"},
+        {"short\na long line   ", "short\na long line"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(MakeLabel(text, 15)->GetShownWidth(), MakeLabel(shown, 15)->Width()) << '"' << text << '"';
+    }
+}
+
 TEST_F(Scenes, GameTimeKeepsItsPaceAtAnyDisplayRateAndCatchesUpOnlyALittle) {
     Engine& engine = Engine::Get();
     for (const int rate : {30, 60, 144}) {

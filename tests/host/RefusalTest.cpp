@@ -102,6 +102,10 @@ TEST_F(Refusals, EachIsOneLineOnStandardErrorAndTheSameInABox) {
               "crumb-quest: --language: expected one of de, en, es, fr, it, ja, ko, no, pt, ru, zh (see --help)",
               "--language: expected one of de, en, es, fr, it, ja, ko, no, pt, ru, zh (see --help)"},
              {"offscreen",
+              {"--language", "sv_SE.UTF-8"},
+              "crumb-quest: --language: expected one of de, en, es, fr, it, ja, ko, no, pt, ru, zh (see --help)",
+              "--language: expected one of de, en, es, fr, it, ja, ko, no, pt, ru, zh (see --help)"},
+             {"offscreen",
               {"--data-dir", TemporaryPath("data")},
               "crumb-quest: another copy of the game is using " + store,
               "Another copy of the game is using " + store},
@@ -116,6 +120,34 @@ TEST_F(Refusals, EachIsOneLineOnStandardErrorAndTheSameInABox) {
         EXPECT_THAT(errors, testing::StartsWith(line));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_THAT(boxes, ElementsAre(FieldsAre(BoxKind::Refusal, "Crumb Quest", testing::StartsWith(box)))) << line;
+    }
+}
+
+TEST_F(Refusals, ALanguageIsAskedForAsTheLocaleNamesIt) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        SetEnvironment(variable, nullptr);
+    }
+    const auto spoken = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--data-dir", TemporaryPath("data")});
+        std::string language;
+        const auto [status, errors] = Run("offscreen", arguments, [&] {
+            return std::make_shared<OneStep>([&] { language = ThisDevice().GetLanguageCode(); });
+        });
+        EXPECT_EQ(status, EXIT_SUCCESS) << errors;
+        return language;
+    };
+    for (const auto& [locale, code] : std::to_array<std::pair<const char*, const char*>>({
+             {"pt_BR", "pt"},
+             {"pt-BR", "pt"},
+             {"de_DE", "de"},
+             {"de_DE.UTF-8", "de"},
+             {"DE", "de"},
+         })) {
+        // The option speaks over the locale, and reads a name as the locale reads it.
+        SetEnvironment("LANG", "ru_RU.UTF-8");
+        EXPECT_EQ(spoken({"--language", locale}), code) << "--language " << locale;
+        SetEnvironment("LANG", locale);
+        EXPECT_EQ(spoken({}), code) << "LANG=" << locale;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "foundation/ZoUtils.h"
 #include "gallery/Tour.h"
 #include "host/render/GlGraphics.h"
 #include "support/Screenshot.h"
@@ -34,7 +35,16 @@ int main(int argc, char** argv) try {
         ->delimiter('x')
         ->expected(2)
         ->check(CLI::Range(100, 8192));
-    parser.add_option("--language", options.language, "Two letters, such as de")->type_name("CODE");
+    // The languages, and the names for them, that the game's own option takes.
+    parser.add_option("--language", options.language, "A language, such as de or pt_BR")
+        ->type_name("CODE")
+        ->transform(CLI::Validator(
+            [](std::string& text) {
+                const std::optional<std::string> code = ZoUtils::SpokenLanguageOf(text);
+                text = code.value_or(text);
+                return code ? "" : "expected one of " + CLI::detail::join(ZoUtils::GetLanguageCodes(), ", ");
+            },
+            ""));
     parser.add_flag("--computer", options.computer, "The variant for keyboard and controllers");
     parser.add_option("--only", chapters, "Some chapters of the tour")->delimiter(',')->check(CLI::IsMember(chapters));
     CLI11_PARSE(parser, argc, argv);

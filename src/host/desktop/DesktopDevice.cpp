@@ -6,6 +6,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "foundation/ZoUtils.h"
+
 namespace crumb {
 namespace {
 
@@ -13,9 +15,7 @@ namespace {
 std::string LanguageOfLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) {
-            const std::string locale = value;
-            const std::string language = locale.substr(0, locale.find_first_of("_.@:"));
-            return language.size() == 2 ? language : "en";
+            return ZoUtils::SpokenLanguageOf(value).value_or("en");
         }
     }
     return "en";

@@ -31,13 +31,14 @@ std::string LanguageCodes() {
     return CLI::detail::join(ZoUtils::GetLanguageCodes(), ", ");
 }
 
-// Left to the device, a language that the game does not speak is English; asked for by name, it is a mistake.
+// Named as the locale names it, such as pt_BR. Left to the device, a language that the game does not speak is
+// English; asked for by name, it is a mistake.
 std::string ParseLanguage(const std::string& text) {
-    std::string code = CLI::ignore_case(text);
-    if (!ZoUtils::SpeaksLanguage(code)) {
+    const std::optional<std::string> code = ZoUtils::SpokenLanguageOf(text);
+    if (!code) {
         throw CLI::ValidationError("--language", "expected one of " + LanguageCodes());
     }
-    return code;
+    return *code;
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ std::variant<Options, Answer> ParseCommandLine(const std::string& program, int a
     parser
         .add_option_function<std::string>(
             "--language", [&](const std::string& text) { options.language = ParseLanguage(text); },
-            LanguageCodes() + ": in place of the locale's")
+            LanguageCodes() + ", or a locale such as pt_BR: in place of the locale's")
         ->type_name("CODE");
     parser.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
 
