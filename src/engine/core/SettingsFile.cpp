@@ -172,8 +172,10 @@ SettingsStore::Values SettingsFile::Load() {
 
     std::string warning;
     if (readable) {
-        // The progress so far plays on, and the player learns now, not at the next start, that no more is kept.
-        warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(result) + "); progress will not be saved";
+        // The progress so far plays on, and the player learns now, not at the next start, that no more is kept. What
+        // could be read but not opened to be written can only be read.
+        const int reason = result == SQLITE_CANTOPEN ? SQLITE_READONLY : result;
+        warning = "cannot save progress to " + m_path + " (" + sqlite3_errstr(reason) + "); progress will not be saved";
     } else {
         // What could not be read must not be overwritten with a first run's values.
         values.clear();
