@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,12 @@ protected:
             },
             &answer, nullptr);
         return answer;
+    }
+
+    /// As a game that was killed would: the journal is left as it is, not folded into the file.
+    void EndOutsiderLeavingItsJournal() {
+        sqlite3_db_config(Outsider(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        m_outsider.reset();
     }
 
     std::string m_path = TemporaryPath("saves/game.db");
@@ -138,11 +145,15 @@ TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStartAndLeftAsItWa
         bool damaged;
         int coins;
         std::string warning;
+        /// Ended before it folded its journal into the file: the journal holds the latest progress, and without the
+        /// journal's index, which cannot be made there, the file alone would show older progress as the latest.
+        bool journal = false;
     };
     const auto cases = std::to_array<Case>({
         {"store", true, false, 5, "cannot save progress to "},
         {"folder", false, false, 5, "cannot save progress to "},
         {"damaged", false, true, 0, "the saved progress was not loaded, and progress will not be saved"},
+        {"journal", false, false, 0, "the saved progress was not loaded, and progress will not be saved", true},
     });
     for (const Case& each : cases) {
         m_path = TemporaryPath(each.name + "/game.db");
@@ -152,6 +163,12 @@ TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStartAndLeftAsItWa
         Stop();
         if (each.damaged) {
             std::ofstream(m_path) << std::string(5000, '?');
+        }
+        if (each.journal) {
+            Query("PRAGMA wal_autocheckpoint = 0");
+            Query("UPDATE settings SET value = 9 WHERE key = 'coins'");
+            EndOutsiderLeavingItsJournal();
+            fs::remove(m_path + "-shm");
         }
         for (const auto& entry : fs::directory_iterator(fs::path(m_path).parent_path())) {
             fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::others_read);
@@ -206,6 +223,32 @@ TEST_F(SavedGame, AGameThatCanOnlyBeReadIsReadAndReportedAtTheStartAndLeftAsItWa
 TEST_F(SavedGame, ASecondCopyIsRefused) {
     Launch();
     EXPECT_THROW(SettingsStore{m_path}, StartupError);
+}
+
+/// Whether a process other than this one could take the store's lock now.
+bool AnotherProcessCouldLock(const std::string& store) {
+    const pid_t other = fork();
+    if (other == 0) {
+        const int file = open((store + ".lock").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        _exit(file >= 0 && fcntl(file, F_SETLK, &lock) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The lock keeps out other processes only, and closing any file of it lets it go: a copy refused in the game's own
+// process, as by another path to the same folder, must leave the lock with the copy that holds it.
+TEST_F(SavedGame, ACopyRefusedInTheSameProcessLeavesTheLockWithTheFirst) {
+    Launch();
+    const std::string samePlace = TemporaryPath("saves/../saves/game.db");
+    EXPECT_THROW(SettingsStore{samePlace}, StartupError);
+    EXPECT_FALSE(AnotherProcessCouldLock(m_path));
+    Stop();
+    EXPECT_TRUE(AnotherProcessCouldLock(m_path)) << "free once the game has ended";
 }
 
 // SDL shows its message box from a process forked from the game, which stays on screen when the game is ended under
