@@ -97,12 +97,16 @@ TEST_F(SavedGame, AFramesWritesLandTogetherOrNotAtAll) {
     EXPECT_EQ(Query("SELECT count(*) FROM settings"), "3");
 }
 
+// Overwritten with noise, then cut short: each is kept as it was, and nothing that looking at it made is kept with it.
 TEST_F(SavedGame, EachDamagedFileIsKeptAndTheGameStartsFresh) {
     std::filesystem::create_directories(TemporaryPath("saves"));
     for (const std::string suffix : {".damaged", ".damaged2"}) {
-        const std::string rubbish = std::string(5000, 'x') + suffix;
-        std::ofstream(m_path) << rubbish;
+        const std::string whole = Contents(m_path);
+        const std::string rubbish = suffix == ".damaged" ? std::string(5000, 'x') : whole.substr(0, whole.size() / 2);
+        std::ofstream(m_path, std::ios::binary | std::ios::trunc) << rubbish;
         Launch();
+        EXPECT_FALSE(std::filesystem::exists(m_path + suffix + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(m_path + suffix + "-shm"));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(m_path + suffix)));
         EXPECT_THAT(Store().GetWarnings(), ElementsAre("the saved game was damaged; it is kept as " + m_path + suffix +
                                                        " and the game starts fresh"));

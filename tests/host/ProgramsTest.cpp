@@ -225,23 +225,25 @@ TEST_F(LongPrograms, ABoxLeftOnScreenByAnEndedGameKeepsNoLaterStartOut) {
 // will be, and writes nothing.
 TEST_F(LongPrograms, OnADiskThatIsFullAtTheStartTheSavedGameIsReadAndLeftAsItWas) {
     // A small disk of its own, which a player without the administrator's rights can mount in a namespace of their own.
-    if (Run("", "unshare", "--map-root-user --mount true").status != 0) {
+    if (Run("", "unshare", "--map-root-user --mount sh -c 'mkdir -p probe && mount -t tmpfs none probe'").status != 0) {
         GTEST_SKIP() << "this system lets no one mount a disk of their own";
     }
     Start({.storePath = TemporaryPath("saved/crumb-quest.db")});
     Store().SetInt(keys::kCoins, 777);
     Game().Frames();
     Stop();
-    std::ofstream(TemporaryPath("full.sh")) << R"(
+    std::ofstream(TemporaryPath("full.sh")) << kWaits << R"(
         mkdir full
         mount -t tmpfs -o size=1m none full || exit 1
         cp saved/crumb-quest.db full/
         dd if=/dev/zero of=full/filling bs=4k 2>/dev/null
         SDL_VIDEODRIVER=offscreen "$1" --window 360x640 --data-dir full >game-output 2>game-errors &
-        until grep -qs Enum game-output || ! kill -0 $! 2>/dev/null; do sleep 0.1; done
+        game=$!
+        started() { grep -qs Enum game-output || ! running $game; }
+        within 50 "the game's start" started
         sleep 0.5
-        kill $!
-        wait $!
+        kill $game
+        wait $game
         echo "the game ended with $?"
         ls full
         cmp -s full/crumb-quest.db saved/crumb-quest.db && echo "the saved game is as it was")";

@@ -178,6 +178,9 @@ TEST_F(Refusals, WhatBecameOfTheSavedGameIsToldInABoxBeforePlayGoesOn) {
         EXPECT_THAT(boxes, ElementsAre(FieldsAre(BoxKind::Warning, "Crumb Quest", testing::EndsWith(warning))));
         EXPECT_THAT(boxesBeforePlay, ElementsAre(1));
     }
+    // Which SDL marks as such, where it draws icons.
+    EXPECT_EQ(BoxIcon(BoxKind::Warning), SDL_MESSAGEBOX_WARNING);
+    EXPECT_EQ(BoxIcon(BoxKind::Refusal), SDL_MESSAGEBOX_ERROR);
 }
 
 TEST_F(Refusals, ABoxShowsOnlyWhereADisplayIsAndAWindowWasWanted) {

@@ -148,10 +148,8 @@ void SettingsFile::Unlock() {
 }
 
 SettingsStore::Values SettingsFile::Load() {
-    const std::string journal = m_path + "-wal";
-    const std::string index = m_path + "-shm";
-    const std::optional<std::uintmax_t> journalBefore = SizeOf(journal);
-    const bool indexBefore = SizeOf(index).has_value();
+    m_journalBefore = SizeOf(m_path + "-wal");
+    m_indexBefore = SizeOf(m_path + "-shm").has_value();
     const bool stored = SizeOf(m_path).has_value();
 
     SettingsStore::Values values;
@@ -159,10 +157,10 @@ SettingsStore::Values SettingsFile::Load() {
     bool readable = result == SQLITE_OK;
     if (readable && sqlite3_db_readonly(m_database.get(), "main") == 1) {
         result = SQLITE_READONLY;
-    } else if (!readable && stored && journalBefore.value_or(0) == 0) {
+    } else if (!readable && stored && m_journalBefore.value_or(0) == 0) {
         // Where nothing can be written beside the file, not even the index that its journal needs (a folder that can
-        // only be read, a full disk), the file can still be read as it stands. A journal with progress in it would
-        // need that index, and is not passed over.
+        // only be read, a full disk), the file can still be read as it stands. A journal with progress in it is never
+        // passed over: the file alone would show older progress as the latest.
         values.clear();
         readable = ReadUnchanged(values) == SQLITE_OK;
     }
@@ -185,15 +183,10 @@ SettingsStore::Values SettingsFile::Load() {
     }
     m_database.reset();
     // A game that keeps nothing leaves nothing of its own beside the file either.
-    std::error_code leftAsItIs;
-    if (!indexBefore) {
-        std::filesystem::remove(index, leftAsItIs);
-    }
-    if (!journalBefore && SizeOf(journal) == 0) {
-        std::filesystem::remove(journal, leftAsItIs);
-    }
+    RemoveJournalMadeHere();
     if (m_madeLockFile) {
         Unlock();
+        std::error_code leftAsItIs;
         std::filesystem::remove(m_path + ".lock", leftAsItIs);
     }
     LogError(warning);
@@ -299,6 +292,17 @@ bool SettingsFile::IsDamaged() {
     return ColumnText(check.get(), 0) != "ok" || hasTable != hasColumns;
 }
 
+// SQLite makes the journal and its index as it opens the file, and they hold nothing while nothing was written.
+void SettingsFile::RemoveJournalMadeHere() {
+    std::error_code leftAsItIs;
+    if (!m_indexBefore) {
+        std::filesystem::remove(m_path + "-shm", leftAsItIs);
+    }
+    if (!m_journalBefore && SizeOf(m_path + "-wal") == 0) {
+        std::filesystem::remove(m_path + "-wal", leftAsItIs);
+    }
+}
+
 bool SettingsFile::MoveAside() {
     // Closing would otherwise fold the journal into the file that is to be kept as it is.
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -313,6 +317,8 @@ bool SettingsFile::MoveAside() {
     if (error) {
         return false;
     }
+    // What SQLite made only to look at the file holds nothing of it; what a killed game left is kept with it.
+    RemoveJournalMadeHere();
     for (const char* journal : {"-wal", "-shm"}) {
         std::filesystem::rename(m_path + journal, aside + journal, error);
     }

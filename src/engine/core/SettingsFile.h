@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,11 +44,15 @@ private:
     int Execute(const char* sql);
     bool IsDamaged();
     bool MoveAside();
+    void RemoveJournalMadeHere();
 
     std::string m_path;
     std::vector<std::string> m_warnings;
     int m_lock = -1;
     bool m_madeLockFile = false;
+    /// What stood beside the file before the game opened it.
+    std::optional<std::uintmax_t> m_journalBefore;
+    bool m_indexBefore = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };
 

@@ -29,9 +29,12 @@ std::string AsSentence(std::string text) {
 
 }  // namespace
 
+std::uint32_t BoxIcon(BoxKind kind) {
+    return kind == BoxKind::Refusal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+}
+
 std::string ShowMessageBox(BoxKind kind, const std::string& title, const std::string& text) {
-    const Uint32 icon = kind == BoxKind::Refusal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
-    if (!CanShowBoxes() || SDL_ShowSimpleMessageBox(icon, title.c_str(), text.c_str(), nullptr) == 0) {
+    if (!CanShowBoxes() || SDL_ShowSimpleMessageBox(BoxIcon(kind), title.c_str(), text.c_str(), nullptr) == 0) {
         return "";
     }
     const std::string reason = SDL_GetError();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ enum class BoxKind { Refusal, Warning };
 /// not start, or what it cannot do though it plays on. Returns why the box could not be shown; nothing when it was, or
 /// when there is no display for it.
 using ShowBox = std::function<std::string(BoxKind kind, const std::string& title, const std::string& text)>;
+
+/// The icon of SDL's box of that kind.
+std::uint32_t BoxIcon(BoxKind kind);
 
 /// A message box that waits for the player to close it, or nothing when there is no display to show it on.
 std::string ShowMessageBox(BoxKind kind, const std::string& title, const std::string& text);
