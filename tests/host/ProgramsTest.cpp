@@ -237,7 +237,9 @@ TEST_F(LongPrograms, OnADiskThatIsFullAtTheStartTheSavedGameIsReadAndLeftAsItWas
         mount -t tmpfs -o size=1m none full || exit 1
         cp saved/crumb-quest.db full/
         dd if=/dev/zero of=full/filling bs=4k 2>/dev/null
-        SDL_VIDEODRIVER=offscreen "$1" --window 360x640 --data-dir full >game-output 2>game-errors &
+        # Seen as the administrator in its namespace, the game would look for a cache in the administrator's home.
+        XDG_CACHE_HOME="$PWD/cache" SDL_VIDEODRIVER=offscreen "$1" --window 360x640 --data-dir full \
+            >game-output 2>game-errors &
         game=$!
         started() { grep -qs Enum game-output || ! running $game; }
         within 50 "the game's start" started
