@@ -277,7 +277,7 @@ TEST_F(LongPrograms, RealKeysAndClicksLeadFromTheFirstStartIntoLevel1) {
                 { xdotool windowfocus "$window" key Return sleep 0.2 mousemove --window "$window" 479 759 click 1 \
                       sleep 0.2; false; }
         }
-        within 120 "level 1" playing
+        within 100 "level 1" playing
         waited=$?
         kill $game
         wait $game
