@@ -45,6 +45,8 @@ const std::string kWaits = R"(
         [ -n "$box" ] && xwininfo -id "$box" 2>/dev/null | grep -q IsViewable
     }
     running() { kill -0 "$1" 2>/dev/null; }
+    # launched GAME OUTPUT: the game has written its launch to its output, or has ended.
+    launched() { grep -qs Enum "$2" || ! running "$1"; }
 )";
 
 /// The real programs, started with nothing in their environment but a home of their own.
@@ -208,8 +210,7 @@ TEST_F(LongPrograms, ABoxLeftOnScreenByAnEndedGameKeepsNoLaterStartOut) {
         boxed && echo "its box stays"
         "$1" --window 360x640 --data-dir data >next-output 2>next-errors &
         game=$!
-        started() { grep -qs Enum next-output || ! running $game; }
-        within 60 "the next start" started
+        within 60 "the next start" launched $game next-output
         kill $game
         wait $game
         echo "the next start ended with $?"
@@ -241,8 +242,7 @@ TEST_F(LongPrograms, OnADiskThatIsFullAtTheStartTheSavedGameIsReadAndLeftAsItWas
         XDG_CACHE_HOME="$PWD/cache" SDL_VIDEODRIVER=offscreen "$1" --window 360x640 --data-dir full \
             >game-output 2>game-errors &
         game=$!
-        started() { grep -qs Enum game-output || ! running $game; }
-        within 50 "the game's start" started
+        within 50 "the game's start" launched $game game-output
         sleep 0.5
         kill $game
         wait $game

@@ -56,22 +56,25 @@ public:
     }
 
     static void Add(int descriptor) {
-        struct stat file {};
-        if (fstat(descriptor, &file) == 0) {
+        if (const std::optional<Id> id = IdOf(descriptor)) {
             const std::lock_guard guard(s_mutex);
-            s_held.insert({file.st_dev, file.st_ino});
+            s_held.insert(*id);
         }
     }
 
     static void Remove(int descriptor) {
-        struct stat file {};
-        if (fstat(descriptor, &file) == 0) {
+        if (const std::optional<Id> id = IdOf(descriptor)) {
             const std::lock_guard guard(s_mutex);
-            s_held.erase({file.st_dev, file.st_ino});
+            s_held.erase(*id);
         }
     }
 
 private:
+    static std::optional<Id> IdOf(int descriptor) {
+        struct stat file {};
+        return fstat(descriptor, &file) == 0 ? std::optional<Id>({file.st_dev, file.st_ino}) : std::nullopt;
+    }
+
     static inline std::mutex s_mutex;
     static inline std::set<Id> s_held;
 };
